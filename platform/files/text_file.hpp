@@ -1,0 +1,88 @@
+#pragma once
+
+// Sequential text files, one record per line. Written lines end with CR LF;
+// reads end a line at LF, drop a CR before it and accept a last line without
+// LF. A file's former content stays until the first line is written, which
+// replaces it. Names match existing entries without regard to letter case;
+// a new file takes the name as the program spells it.
+//
+// Every operation comes in two forms: try_... answers a status (StatusOk,
+// StatusEndOfFile, or an error number); the other form ends the program with
+// the fatal error report that names the error and the file.
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files/list_items.hpp"
+#include "platform/window/process.hpp"
+
+namespace platform {
+
+enum class OpenMode {
+    CreateIfMissing,  // a missing file is created empty
+    MustExist,        // a missing file is an error
+};
+
+class TextFile final : private CloseOnExit {
+public:
+    TextFile() = default;
+    ~TextFile();
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    int try_open(std::string_view name, OpenMode mode);
+    int try_close();
+
+    // Free-format read (see ListReader).
+    int try_read_list(std::initializer_list<ListItem> items);
+    // A form: the next record whole, its first characters into target,
+    // blank-padded.
+    int try_read_record(std::span<char> target);
+    // Passes over exactly one record, an empty one included.
+    int try_skip_record();
+    // Ew.d form: the first width characters of the next record.
+    int try_read_e_field(double& value, int width, int digits);
+    int try_read_e_field(float& value, int width, int digits);
+
+    // One record written as it stands (a fixed-form write).
+    int try_write_record(std::string_view text);
+    // A free-format write (see format_list).
+    int try_write_list(std::initializer_list<WriteItem> items);
+
+    void open(std::string_view name, OpenMode mode);
+    void close();
+    void read_list(std::initializer_list<ListItem> items);
+    void read_record(std::span<char> target);
+    void skip_record();
+    void read_e_field(double& value, int width, int digits);
+    void read_e_field(float& value, int width, int digits);
+    void write_record(std::string_view text);
+    void write_list(std::initializer_list<WriteItem> items);
+
+    bool is_open() const { return open_; }
+    // The name as the program gave it.
+    const std::string& name() const { return name_; }
+
+private:
+    void close_on_exit() noexcept override;
+    void require(int status);
+
+    std::string name_;
+    std::filesystem::path path_;
+    bool open_ = false;
+    bool written_ = false;
+    std::vector<std::string> records_;  // the content as opened, for reading
+    std::size_t next_record_ = 0;
+    std::FILE* output_ = nullptr;  // open from the first write on
+};
+
+// Resolves a file name as the files do: an existing entry of any letter case
+// in the name's directory (the exact spelling first), else the name as given.
+std::filesystem::path resolve_file_name(std::string_view name);
+
+}  // namespace platform
