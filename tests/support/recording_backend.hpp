@@ -40,6 +40,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/window/backend.hpp"
 #include "platform/window/raster.hpp"
 
@@ -219,7 +221,7 @@ private:
     platform::XYCoord position_;
     std::int16_t colour_index_ = 15;
     platform::RgbColor colour_ = 0xFFFFFF;
-    platform::RgbColor background_ = 0x000000;
+    platform::RgbColor background_;
     std::int16_t text_colour_ = 15;
     std::int32_t rotation_ = 0;
     std::string font_;
@@ -238,6 +240,12 @@ public:
     ~InstalledRecordingBackend() override;
     InstalledRecordingBackend(const InstalledRecordingBackend&) = delete;
     InstalledRecordingBackend& operator=(const InstalledRecordingBackend&) = delete;
+};
+
+// A test with a recording backend installed, named backend.
+class RecordingBackendTest : public ::testing::Test {
+protected:
+    InstalledRecordingBackend backend;
 };
 
 }  // namespace test_support
