@@ -57,6 +57,15 @@ bool choose(Field& field, long chosen) {
 
 }  // namespace
 
+void PrintTo(const RecordedCall& call, std::ostream* out) {
+    *out << call.op << '(';
+    for (std::size_t index = 0; index < call.numbers.size(); ++index) *out << (index == 0 ? "" : ", ") << call.numbers[index];
+    *out << ')';
+    if (!call.text.empty()) *out << " \"" << call.text << '"';
+    if (!call.detail.empty()) *out << " [" << call.detail << ']';
+    if (call.colour != 0) *out << " #" << std::hex << call.colour << std::dec;
+}
+
 std::vector<MenuModel> default_menu_bar() {
     return {
         menu("&File", {{"&Print...", PredefinedCommand::Print},

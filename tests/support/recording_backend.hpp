@@ -35,6 +35,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,6 +60,10 @@ struct RecordedCall {
 
     friend bool operator==(const RecordedCall&, const RecordedCall&) = default;
 };
+
+// How gtest shows a call in a failure message: op(numbers) "text" [detail]
+// #colour (the colour when not black).
+void PrintTo(const RecordedCall& call, std::ostream* out);
 // Numbers by op:
 //   setwindowconfig    width, height, text_columns, text_rows, colours, font_size as passed; text = title
 //   getwsizeqq         request            setwsizeqq  type, x, y, height, width
