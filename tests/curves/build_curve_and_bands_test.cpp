@@ -82,6 +82,7 @@ TEST_P(FitDirectory, WritesTheExpectedFiles) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, FitDirectory,
                          ::testing::Values("build_user_formula",     // model 0, nu 3
                                            "build_degrees_formula",  // model 0 in degrees, LF line ends
+                                           "build_degrees_model",    // model 62 in degrees
                                            "build_no_solution",      // the marker, model 13's extra value
                                            "build_nu_30",            // factor 2.055212; degrees flag, model 36
                                            "build_nu_31",            // factor 2.0; model 12's two extra values
