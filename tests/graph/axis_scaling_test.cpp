@@ -147,9 +147,10 @@ TEST_F(AxisScaling, BandWithoutPointsClearsItsFlagAndAddsNothing) {
     graph::compute_plot_frame();
     EXPECT_EQ(state().graph_options.show_upper_band, 0);
     EXPECT_EQ(state().graph_options.show_lower_band, 1);
+    // x 0 to 10 without the band's -50; y -1 to 10 without its 100: step 3.
     EXPECT_EQ(state().x_axis.axis_min, 0.0f);
-    EXPECT_EQ(state().y_axis.axis_max, 10.0f);
-    EXPECT_LT(state().y_axis.axis_min, 0.0f);
+    EXPECT_EQ(state().y_axis.axis_min, -3.0f);
+    EXPECT_EQ(state().y_axis.axis_max, 12.0f);
 }
 
 TEST_F(AxisScaling, BandRangeCodeChoosesTheSeriesThatWidensY) {

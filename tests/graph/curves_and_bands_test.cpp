@@ -217,8 +217,8 @@ TEST_F(CurvesAndBands, LineBeyondSixteenBitsKeepsItsDirection) {
     data().lower_prediction[2] = -10000;
     const auto groups = draw();
     ASSERT_EQ(groups.size(), 5u);
-    // From (160, 244) toward (729, 359424): it reaches row 32767 at column 212.
-    EXPECT_EQ(groups[4].lines, (std::vector<Segment>{segment(160, 280, 212, 32767)}));
+    // From (160, 316) toward (729, 359424): it reaches row 32767 at column 211.
+    EXPECT_EQ(groups[4].lines, (std::vector<Segment>{segment(160, 316, 211, 32767)}));
 }
 
 }  // namespace

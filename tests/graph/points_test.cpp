@@ -144,7 +144,9 @@ TEST_F(Points, DiscOfFiveByFivePixels) {
     for (int y = 244 - 5; y <= 244 + 5; ++y) {
         for (int x = 444 - 5; x <= 444 + 5; ++x) {
             const bool inside = std::abs(x - 444) <= 2 && std::abs(y - 244) <= 2;
-            if (!inside) EXPECT_EQ(backend.pixel(x, y), 0xFFFFFFu) << x << "," << y;
+            if (!inside) {
+                EXPECT_EQ(backend.pixel(x, y), 0xFFFFFFu) << x << "," << y;
+            }
         }
     }
     for (const auto& [x, y] : {std::pair{444, 244}, {442, 244}, {446, 244}, {444, 242}, {444, 246}}) {
