@@ -6,9 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/window/graphics.hpp"
-
 #include "graph/axis_scaling.hpp"
+#include "platform/window/graphics.hpp"
 #include "tests/graph/graph_test_fixture.hpp"
 
 namespace {
