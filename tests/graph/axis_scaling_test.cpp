@@ -8,6 +8,7 @@
 
 #include "graph/axes_and_grid.hpp"
 #include "graph/scratch_numbers.hpp"
+#include "platform/window/process.hpp"
 #include "tests/graph/graph_test_fixture.hpp"
 
 namespace {
@@ -194,6 +195,17 @@ TEST_F(AxisScaling, NoScratchFileRemainsAfterThePass) {
     graph::draw_axes_and_grid();
     EXPECT_TRUE(fs::is_empty(fs::current_path()));
     EXPECT_EQ(state().y_axis.tick_labels[1], "0.300000E+01");
+}
+
+TEST_F(AxisScaling, ScratchFileThatCannotBeWrittenEndsTheProgram) {
+    fs::create_directory("deltay");
+    graph_test::fill(data().curve_x, {0, 10});
+    graph_test::fill(data().curve_y, {3, 5});
+    data().curve_count = 2;
+    EXPECT_THROW(graph::compute_plot_frame(), platform::ProgramExit);
+    const auto boxes = backend.calls_of("messageboxqq");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("deltay"), std::string::npos) << boxes[0].text;
 }
 
 }  // namespace
