@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "graph/graph_kind.hpp"
 #include "graph/graph_state.hpp"
 #include "graph/window_state.hpp"
 #include "platform/files/field_formats.hpp"
@@ -16,7 +17,6 @@ namespace {
 
 using models::MaxParameters;
 
-constexpr std::string_view HistogramMark = " Histogram";
 constexpr int HeaderLines = 5;
 constexpr int CaptionWidth = 10;
 constexpr int CaptionDigits = 4;
@@ -72,8 +72,6 @@ std::array<std::span<char>, GraphTextCount> text_fields(GraphTexts& texts) {
     return {texts.title_1.span(),  texts.title_2.span(), texts.legend_1.span(),     texts.legend_2.span(),
             texts.x_label.span(), texts.y_label.span(), texts.function_text.span()};
 }
-
-bool is_histogram(std::string_view line) { return line.starts_with(HistogramMark); }
 
 GraphTexts default_texts() {
     GraphTexts texts;

@@ -48,9 +48,6 @@ inline constexpr std::size_t GraphTextCount = 7;
 // The fields of the texts, in record order.
 std::array<std::span<char>, GraphTextCount> text_fields(GraphTexts& texts);
 
-// A description line (or title line) of a histogram starts with " Histogram".
-bool is_histogram(std::string_view line);
-
 // The texts that stand when the texts file cannot be read: "Título",
 // blank, "Legenda", blank, "Eixo X (Ux)", "Frequência" when the full pass
 // found a histogram's description line or else "Eixo Y (Uy)", blank.

@@ -12,6 +12,7 @@
 #include "platform/files/text_file.hpp"
 #include "platform/text/windows1252.hpp"
 #include "platform/window/graphics.hpp"
+#include "platform/window/menus.hpp"
 
 namespace graph {
 
@@ -57,10 +58,10 @@ std::array<std::string, GraphTextCount> kept_texts(platform::Dialog& dialog) {
 void set_menu_states_after_dialog(int width) {
     const int normal = width == SuperzoomWidth ? platform::MenuGrayed : platform::MenuEnabled;
     const int superzoom = width == SuperzoomWidth ? platform::MenuEnabled : platform::MenuGrayed;
-    set_menu_state(PrintScreenItem, normal);
-    set_menu_state(SaveItem, normal);
-    set_menu_state(EditMenu, normal);
-    set_menu_state(PrintSuperzoomItem, superzoom);
+    set_menu_states(std::array<MenuState, 4>{{{FileMenu, PrintScreenItem, normal},
+                                              {FileMenu, SaveItem, normal},
+                                              {EditMenu, WholeMenu, normal},
+                                              {FileMenu, PrintSuperzoomItem, superzoom}}});
 }
 
 // The texts as the texts file holds them once it is rewritten, so that they
