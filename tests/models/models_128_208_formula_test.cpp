@@ -7,6 +7,7 @@
 // The engine compiles one formula per process, and every test runs in a
 // process of its own: one test per model and text.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -26,10 +27,10 @@ using models::ParameterValues;
 
 // Which sample points lie inside a formula's domain.
 enum class Domain {
-    PositiveX,      // x > 0 (logarithms, powers of x, b + x > 1)
-    AnyX,           // also a negative x
-    RootPositiveX,  // a square root that needs a large a, and x > 0
-    RootAnyX,       // the same with a negative x too
+    PositiveX,      // x > 0 (logarithms, powers of x); b > 0.7, so that ln(b + x) > 0
+    AnyX,           // also negative abscissae
+    RootPositiveX,  // a square root of a - (x - b)^2 or a - b*(x - c)^2, with a large enough; x > 0
+    RootAnyX,       // the same, also at negative abscissae
 };
 
 struct Sample {
@@ -37,26 +38,34 @@ struct Sample {
     ParameterValues parameters;  // e, f and g are never read; they hold values all the same
 };
 
-constexpr std::array PositiveSamples{
-    Sample{1.7, {2.5, 1.3, 0.45, 0.8, 9.5, -7.25, 3.125}},
-    Sample{3.2, {-1.1, 0.6, -0.35, 2.75, 9.5, -7.25, 3.125}},
-    Sample{0.55, {0.85, 2.4, 1.15, 0.3, 9.5, -7.25, 3.125}},
-};
-constexpr Sample NegativeSample{-0.9, {1.6, 1.45, 0.7, -0.35, 9.5, -7.25, 3.125}};
+constexpr int PositiveSampleCount = 16;
+constexpr int NegativeSampleCount = 8;
 
-constexpr std::array RootSamples{
-    Sample{1.7, {6.5, 1.3, 0.45, 0.8, 9.5, -7.25, 3.125}},
-    Sample{3.2, {15.1, 0.6, 1.35, 2.75, 9.5, -7.25, 3.125}},
-    Sample{0.55, {4.85, 0.4, -0.15, 0.3, 9.5, -7.25, 3.125}},
-};
-constexpr Sample NegativeRootSample{-0.9, {6.5, -1.3, -0.45, -0.35, 9.5, -7.25, 3.125}};
+// Sample k: a spread of abscissae and of parameters of both signs, with
+// b from 0.7 to 1.62 and c of magnitude 0.3 to 0.81.
+Sample sample(int k, double x) {
+    const double a = (k % 2 == 1 ? -1.0 : 1.0) * (0.45 + 0.31 * (k % 7));
+    const double b = 0.7 + 0.23 * (k % 5);
+    const double c = (k % 3 == 1 ? -1.0 : 1.0) * (0.3 + 0.17 * (k % 4));
+    const double d = (k % 4 == 3 ? -1.0 : 1.0) * (0.25 + 0.4 * (k % 3));
+    return {x, {a, b, c, d, 9.5, -7.25, 3.125}};
+}
+
+// a above both squares, so that either root form stays real.
+Sample root_sample(int k, double x) {
+    Sample root = sample(k, x);
+    auto& [a, b, c, d, e, f, g] = root.parameters;
+    a = 2.0 * std::max((x - b) * (x - b), b * (x - c) * (x - c)) + 0.6;
+    return root;
+}
 
 std::vector<Sample> samples_in(Domain domain) {
     const bool roots = domain == Domain::RootPositiveX || domain == Domain::RootAnyX;
-    std::vector<Sample> samples = roots ? std::vector<Sample>(RootSamples.begin(), RootSamples.end())
-                                        : std::vector<Sample>(PositiveSamples.begin(), PositiveSamples.end());
-    if (domain == Domain::AnyX) samples.push_back(NegativeSample);
-    if (domain == Domain::RootAnyX) samples.push_back(NegativeRootSample);
+    const bool negative = domain == Domain::AnyX || domain == Domain::RootAnyX;
+    std::vector<Sample> samples;
+    const auto add = [&](int k, double x) { samples.push_back(roots ? root_sample(k, x) : sample(k, x)); };
+    for (int k = 0; k < PositiveSampleCount; ++k) add(k, 0.35 + 0.29 * k);
+    for (int k = 0; negative && k < NegativeSampleCount; ++k) add(k, -0.3 - 0.53 * k);
     return samples;
 }
 
@@ -186,8 +195,9 @@ double engine_value(const Sample& sample) {
 }
 
 // The engine takes whole powers by the real power, which may round apart
-// from the product in the last bits.
-constexpr std::uint64_t WholePowerUlps = 4;
+// from the product by an ulp; a sum that nearly cancels enlarges that (model
+// 179 near a root of its sum). The product texts demand the exact bits.
+constexpr std::uint64_t WholePowerUlps = 16;
 
 bool has_whole_power(std::string_view formula) { return formula.find("^2") != formula.npos || formula.find("^3") != formula.npos; }
 
