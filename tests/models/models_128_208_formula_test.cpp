@@ -54,8 +54,9 @@ Sample sample(int k, double x) {
 // a above both squares, so that either root form stays real.
 Sample root_sample(int k, double x) {
     Sample root = sample(k, x);
-    auto& [a, b, c, d, e, f, g] = root.parameters;
-    a = 2.0 * std::max((x - b) * (x - b), b * (x - c) * (x - c)) + 0.6;
+    const double b = root.parameters[1];
+    const double c = root.parameters[2];
+    root.parameters[0] = 2.0 * std::max((x - b) * (x - b), b * (x - c) * (x - c)) + 0.6;
     return root;
 }
 
