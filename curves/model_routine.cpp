@@ -73,8 +73,7 @@ double evaluate_user_formula(ModelRoutine& state, double x, const ParameterValue
 void evaluate_model(int curve_point_count, int model_number, const ParameterValues& parameter_values,
                     CurveValues& model_values, const Abscissae& abscissae) {
     ModelRoutine& state = routine();
-    state.point_index = 1;
-    for (int point = 1; point <= curve_point_count; ++point) {
+    for (state.point_index = 1; state.point_index <= curve_point_count; ++state.point_index) {
         const int i = state.point_index - 1;
         const double x = abscissae[0][i];
         if (state.formula_compiled == 1 && model_number == UserFormulaModel) {
@@ -85,7 +84,6 @@ void evaluate_model(int curve_point_count, int model_number, const ParameterValu
         } else if (model_number >= 1 && model_number <= models::BuiltInModelCount) {
             model_values[i] = models::evaluate_builtin_model(model_number, x, parameter_values);
         }
-        ++state.point_index;
     }
 }
 

@@ -14,10 +14,10 @@ namespace curves {
 inline constexpr int UserFormulaModel = 0;
 
 // Fills model_values[0 .. curve_point_count - 1] from the first variable's
-// abscissae. A curve_point_count of 0 or less changes nothing; a
-// model_number outside 0 to 208 leaves model_values as they are. A user's
-// formula that does not compile ends the program silently (exit status 0,
-// the frame closing without asking).
+// abscissae; curve_point_count is at most MaxCurvePoints, and 0 or less
+// changes nothing. A model_number outside 0 to 208 leaves model_values as
+// they are. A user's formula that does not compile ends the program
+// silently (exit status 0, the frame closing without asking).
 void evaluate_model(int curve_point_count, int model_number, const ParameterValues& parameter_values,
                     CurveValues& model_values, const Abscissae& abscissae);
 

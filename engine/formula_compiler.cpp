@@ -28,26 +28,14 @@ public:
 
     // sum = product { ("+" | "-") product }
     void compile_sum() {
-        compile_product();
-        while (current() == "+" || current() == "-") {
-            state_.pending_add_ops[state_.add_op_depth++] = current().front();
-            advance();
-            compile_product();
-            const char op = state_.pending_add_ops[--state_.add_op_depth];
-            emit(op == '+' ? Opcode::Add : Opcode::Subtract);
-        }
+        compile_left_associative(&FormulaCompiler::compile_product, {'+', Opcode::Add}, {'-', Opcode::Subtract},
+                                 state_.pending_add_ops, state_.add_op_depth);
     }
 
     // product = signed { ("*" | "/") signed }
     void compile_product() {
-        compile_signed();
-        while (current() == "*" || current() == "/") {
-            state_.pending_mul_ops[state_.mul_op_depth++] = current().front();
-            advance();
-            compile_signed();
-            const char op = state_.pending_mul_ops[--state_.mul_op_depth];
-            emit(op == '*' ? Opcode::Multiply : Opcode::Divide);
-        }
+        compile_left_associative(&FormulaCompiler::compile_signed, {'*', Opcode::Multiply}, {'/', Opcode::Divide},
+                                 state_.pending_mul_ops, state_.mul_op_depth);
     }
 
     // signed = [ "-" | "+" ] power   (one sign, looser than the power)
@@ -127,6 +115,24 @@ public:
     }
 
 private:
+    struct BinaryOperator {
+        char symbol;
+        Opcode code;
+    };
+
+    // level = next { (first | second) next }, left-associative; each operator
+    // waits on its stack while its right operand is compiled.
+    void compile_left_associative(void (FormulaCompiler::*compile_next)(), BinaryOperator first,
+                                  BinaryOperator second, std::vector<char>& pending, std::int32_t& depth) {
+        (this->*compile_next)();
+        while (current().size() == 1 && (current().front() == first.symbol || current().front() == second.symbol)) {
+            pending[depth++] = current().front();
+            advance();
+            (this->*compile_next)();
+            emit(pending[--depth] == first.symbol ? first.code : second.code);
+        }
+    }
+
     std::string_view current() const { return state_.current_token; }
 
     void advance() {
