@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,9 @@ struct FormulaRow {
     std::string_view products;  // the row with its whole powers as products; empty when it has none
     Domain domain;
 };
+
+// Shown in test listings and failures instead of the row's bytes.
+void PrintTo(const FormulaRow& row, std::ostream* out) { *out << "model " << row.model << ": " << row.formula; }
 
 using enum Domain;
 
