@@ -147,6 +147,7 @@ public:
     std::vector<RecordedCall> calls() const;
     std::vector<RecordedCall> calls_of(std::string_view op) const;
     std::size_t count(std::string_view op) const;
+    // Forgets the calls and the shown dialogs; the state stays.
     void clear_calls();
     std::vector<ShownDialog> shown_dialogs() const;
 
