@@ -40,6 +40,7 @@ ParseOutcome parse_keeping_the_engine(std::string& formula, test_support::Record
 }
 
 TEST(EngineStorage, ASecondParseWhileTheTablesAreHeldEndsTheProgram) {
+    engine::release_expression();
     test_support::InstalledRecordingBackend backend;
     std::string first = "a*x";
     ASSERT_EQ(parse_keeping_the_engine(first, backend).status, "ok   ");
@@ -54,6 +55,7 @@ TEST(EngineStorage, ASecondParseWhileTheTablesAreHeldEndsTheProgram) {
 }
 
 TEST(EngineStorage, AParseAfterAFailedOneIsRefusedToo) {
+    engine::release_expression();
     test_support::InstalledRecordingBackend backend;
     std::string first = "(a";
     ASSERT_EQ(parse_keeping_the_engine(first, backend).status, "error");
@@ -62,6 +64,7 @@ TEST(EngineStorage, AParseAfterAFailedOneIsRefusedToo) {
 }
 
 TEST(EngineStorage, ReleaseLetsANewParseFollowWithAFreshStatus) {
+    engine::release_expression();
     test_support::InstalledRecordingBackend backend;
     std::string first = "a+";
     ASSERT_EQ(parse_keeping_the_engine(first, backend).status, "error");
@@ -91,6 +94,7 @@ rlim_t mapped_bytes() {
 // The token table of a formula of four million operators needs about 1 GB;
 // with the address space held to a quarter of that, obtaining it fails.
 TEST(EngineStorage, LackOfMemoryEndsTheProgramWithTheFatalReport) {
+    engine::release_expression();
     test_support::InstalledRecordingBackend backend;
     std::string formula(4'000'000, '+');
     rlimit limit{};

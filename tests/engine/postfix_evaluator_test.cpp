@@ -136,8 +136,9 @@ TEST(PostfixEvaluator, RunsTheSameProgramOnNewValues) {
 }
 
 TEST(PostfixEvaluator, AnswersNaNWithoutAProgramFromASuccessfulParse) {
+    engine::release_expression();  // as at program start: nothing compiled
     const auto values = model_values(1, {1, 1, 1});
-    EXPECT_TRUE(std::isnan(engine::evaluate_expression(values)));  // nothing compiled yet
+    EXPECT_TRUE(std::isnan(engine::evaluate_expression(values)));
 
     ASSERT_EQ(compile("a+").status, "error");
     EXPECT_TRUE(std::isnan(engine::evaluate_expression(values)));

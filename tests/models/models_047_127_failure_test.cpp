@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,8 @@ struct ReportOrderCase {
     double y;                                // with the answers 1, 10, 100, ...
 };
 
+void PrintTo(const ReportOrderCase& order_case, std::ostream* out) { *out << "model " << order_case.model_number; }
+
 class ReportOrder : public HookedModelTest, public ::testing::WithParamInterface<ReportOrderCase> {};
 
 TEST_P(ReportOrder, FollowsTheModelsOrder) {
@@ -121,6 +124,8 @@ struct FailureCase {
     std::int32_t error_kind;
     double value_or_argument;   // y when nothing is reported, else the failing argument
 };
+
+void PrintTo(const FailureCase& failure, std::ostream* out) { *out << failure.label; }
 
 class Failure : public HookedModelTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -183,6 +188,8 @@ struct ExactCase {
     double y;
 };
 
+void PrintTo(const ExactCase& exact, std::ostream* out) { *out << exact.label; }
+
 class ExactValue : public ::testing::TestWithParam<ExactCase> {};
 
 TEST_P(ExactValue, IsGivenAtEveryPoint) {
@@ -212,6 +219,20 @@ TEST(Model053, AtOneSumsTheCoefficientsFromTheLeft) {
     const double from_the_left = ((((((a + b) + c) + d) + e) + f) + g);
     ASSERT_NE(from_the_left, a + (b + (c + (d + (e + (f + g))))));
     EXPECT_TRUE(test_support::same_double(from_the_left, models::evaluate_builtin_model(53, 1.0, parameters)));
+}
+
+// The engine's real power cannot tell the grouping of a whole power; at these
+// points x^4, x^5 and x^6 come out differently when grouped another way
+// (x^3*x, x^3*x^2, x^3*x^3 or (x^5)*x).
+TEST(Models051To053, ComputeTheHighestPowerInItsGrouping) {
+    for (double x : {1.1, 1.3, 3.7, 6.4}) {
+        const double x2 = x * x;
+        EXPECT_TRUE(test_support::same_double(x2 * x2, models::evaluate_builtin_model(51, x, {0, 0, 0, 0, 1.0, 0, 0})));
+        EXPECT_TRUE(
+            test_support::same_double((x2 * x2) * x, models::evaluate_builtin_model(52, x, {0, 0, 0, 0, 0, 1.0, 0})));
+        EXPECT_TRUE(
+            test_support::same_double(x2 * (x2 * x2), models::evaluate_builtin_model(53, x, {0, 0, 0, 0, 0, 0, 1.0})));
+    }
 }
 
 TEST(Model095, AtOneIsTheExponentialOfAPlusB) {

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,10 @@ struct FormulaCase {
     std::vector<double> points;
     std::vector<ParameterValues> parameter_sets;
 };
+
+void PrintTo(const FormulaCase& formula_case, std::ostream* out) {
+    *out << "model " << formula_case.model_number << ": " << formula_case.text;
+}
 
 // Abscissae.
 const std::vector<double> positive_points{0.37, 1.25, 2.5, 2.9, 6.4};

@@ -1,0 +1,29 @@
+#pragma once
+
+// Everything the graph window keeps between its calls: options, plot data,
+// the codes of the formula file, the plot frame and the axis scales.
+
+#include <cstdint>
+
+#include "graph/graph_options.hpp"
+#include "graph/plot_data.hpp"
+#include "graph/plot_frame.hpp"
+
+namespace graph {
+
+struct GraphState {
+    GraphOptions graph_options;
+    PlotData plot_data;
+    // The two integers of the formula file's first line, as last read; a
+    // non-zero band_range_code makes the prediction bands widen the y range.
+    std::int32_t formula_code = 0;
+    std::int32_t band_range_code = 0;
+    PlotFrame plot_frame;
+    AxisScale x_axis;
+    AxisScale y_axis;
+};
+
+// The one instance, for the whole run.
+GraphState& graph_state();
+
+}  // namespace graph
