@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -217,6 +218,11 @@ struct ReportCase {
     ParameterValues parameters;
     Report report;
 };
+
+void PrintTo(const ReportCase& report_case, std::ostream* out) {
+    *out << "model " << report_case.model_number << ", " << report_case.report.name << " error "
+         << report_case.report.error_kind;
+}
 
 class Reports : public Models001To046, public ::testing::WithParamInterface<ReportCase> {};
 
