@@ -17,7 +17,6 @@ namespace graph {
 namespace {
 
 constexpr int NormalWidth = 800;
-constexpr int SuperzoomWidth = 2401;
 constexpr platform::RgbColor White = 0xFFFFFF;
 constexpr std::int32_t Upward = 900;
 
@@ -54,6 +53,7 @@ struct TextBlockLayout {
 };
 
 constexpr TextBlockLayout SuperzoomLayout{240, 155, 20, 153, 105, 35, 52, 50, 80, 235, 138, 175, 335, 277, 325};
+// Every width but 2401.
 constexpr TextBlockLayout OtherLayout{110, 70, 11, 65, 46, 45, 22, 20, 30, 89, 52, 69, 125, 100, 120};
 
 // Everything but pausing can be used on a drawn graph.
@@ -75,7 +75,7 @@ void select_block_font(int width, const FontHeights& heights) {
         return;
     }
     select_font(heights.other);
-    if (width == SuperzoomWidth) select_font(heights.superzoom);
+    if (zoom_level(width) == ZoomLevel::Superzoom) select_font(heights.superzoom);
 }
 
 void clear_area(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -108,7 +108,7 @@ void draw_text_block() {
     const GraphTexts& texts = graph_state().graph_texts;
     const PlotFrame& frame = graph_state().plot_frame;
     const int width = window_state.canvas_config.width;
-    const TextBlockLayout& at = width == SuperzoomWidth ? SuperzoomLayout : OtherLayout;
+    const TextBlockLayout& at = zoom_level(width) == ZoomLevel::Superzoom ? SuperzoomLayout : OtherLayout;
     const std::int32_t left = frame.left;
     const std::int32_t right = frame.right + at.right_margin;
     const std::int32_t top = frame.top;

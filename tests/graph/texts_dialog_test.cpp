@@ -34,7 +34,7 @@ protected:
 
     void write_sample_file() {
         write_names_file(crlf_lines({" \"" + cp1252("Título") + "\"", " \" \"", " \"Legenda\"", "\"A=0.1000E+01\"",
-                                     " \"Eixo X (Ux)\"", " \"Eixo Y (Uy)\"", "\"f(x)\"" + std::string(96, ' ') + "\""}));
+                                     " \"Eixo X (Ux)\"", " \"Eixo Y (Uy)\"", "\"" + padded("f(x)", 100) + "\""}));
     }
 
     // Runs the dialog once with the answer; answers the texts it offered.
