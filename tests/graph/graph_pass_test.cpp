@@ -126,15 +126,17 @@ TEST_F(GraphPassTest, FitGraphIsRebuiltOverTheDataWith41PointsAndDrawnFromTheNew
     }
 
     // The order of the pass: dialog, texts, the rebuild's wait text, the
-    // clearing of the canvas, the drawing, the drawn mode.
+    // range check, the clearing of the canvas, the drawing.
     const std::size_t dialog = first_call("dlgmodal");
     const std::size_t texts = first_call("settextcolor");
     const std::size_t wait = first_call("outgtext", "Aguarde. Lendo dados!");
+    const std::size_t range_check = first_call("setexitqq");
     const std::size_t clear = first_call("clearscreen");
     const std::size_t points = first_call("ellipse");
     EXPECT_LT(dialog, texts);
     EXPECT_LT(texts, wait);
-    EXPECT_LT(wait, clear);
+    EXPECT_LT(wait, range_check);
+    EXPECT_LT(range_check, clear);
     EXPECT_LT(clear, points);
     EXPECT_LT(points, backend.calls().size());
     EXPECT_EQ(backend.calls_of("setbkcolorrgb").at(0).numbers, std::vector<long>{0xFFFFFF});
