@@ -21,12 +21,6 @@ using platform::OpenMode;
 using platform::StatusOk;
 using platform::TextFile;
 
-struct MenuState {
-    int menu;
-    int item;
-    int flags;
-};
-
 // After a cancelled options dialog nothing is drawn: only the dialog can be
 // asked again.
 constexpr std::array<MenuState, 7> CancelledMenuStates{{
@@ -41,9 +35,7 @@ constexpr std::array<MenuState, 7> CancelledMenuStates{{
 
 bool cancelled(Dialog& dialog) {
     if (platform::dlgmodal(dialog) != platform::IdCancel) return false;
-    for (const MenuState& state : CancelledMenuStates) {
-        platform::modifymenuflagsqq(state.menu, state.item, state.flags);
-    }
+    set_menu_states(CancelledMenuStates);
     return true;
 }
 
