@@ -144,17 +144,24 @@ TEST_F(GraphPassTest, FitGraphIsRebuiltOverTheDataWith41PointsAndDrawnFromTheNew
     EXPECT_EQ(graph::window_state.graph_mode.load(), graph::Drawn);
 }
 
-TEST_F(GraphPassTest, OneDataPointIsDrawnAsAFit) {
-    test_support::copy_fixture("graph_pass_fit");
+// A single point makes a tool graph: the tool options are asked, nothing is
+// rebuilt, the prediction files are not read, and the point is drawn beside
+// the function curves in the tool colours.
+TEST_F(GraphPassTest, OneDataPointMakesAToolGraphThatDrawsThePoint) {
+    test_support::copy_fixture("graph_pass_tool");
     test_support::write_file("GRAFIC1.DAT", "  2.000000E+00   5.000000E+00\r\n");
-    backend.answer_dialog(graph_test::ok_with_checks(graph_test::FitOptionsId, {}));
+    const std::string curve_before = test_support::read_file("GRAFIC3.DAT");
+    backend.answer_dialog(graph_test::ok_with_checks(graph_test::ToolOptionsId, {{graph::ToolColoursBox, true}}));
     graph::draw_graph();
 
-    EXPECT_EQ(shown_dialog_ids().at(0), graph_test::FitOptionsId);
-    const auto curve = lines_of("GRAFIC3.DAT");
-    ASSERT_EQ(curve.size(), 41u);
-    for (const auto& line : curve) EXPECT_TRUE(line.starts_with("0.2000000E+01")) << line;
+    EXPECT_EQ(shown_dialog_ids().at(0), graph_test::ToolOptionsId);
+    EXPECT_EQ(test_support::read_file("GRAFIC3.DAT"), curve_before);
+    for (const char* name : {"PREDICT_SUP.DAT", "inifim.d", "INIFIM.D"}) EXPECT_FALSE(file_exists(name)) << name;
+    EXPECT_EQ(data().upper_count, 4);
     EXPECT_EQ(backend.count("ellipse"), 1u);
+    std::size_t red = 0;
+    for (const auto& line : drawn_lines()) red += line.colour == backend.palette_entry(12);
+    EXPECT_GT(red, 0u);
     EXPECT_EQ(graph::window_state.graph_mode.load(), graph::Drawn);
 }
 
