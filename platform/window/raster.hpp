@@ -33,7 +33,8 @@ public:
     void ellipse(bool filled, int x1, int y1, int x2, int y2, RgbColor colour);
 
 private:
-    void horizontal_span(int x1, int x2, int y, RgbColor colour);
+    // Row y from column from to column to (from <= to), clipped.
+    void horizontal_span(int from, int to, int y, RgbColor colour);
 
     std::uint32_t* pixels_;
     int width_;

@@ -1,0 +1,243 @@
+#pragma once
+
+// The window backend of the tests: records every window-related call in
+// order, keeps the drawing state, paints lines, rectangles, ellipses and
+// clears into an image of the configured size with the platform's rasteriser,
+// never sleeps, and answers message boxes and dialogs from a script that the
+// test gives.
+//
+// Choices of this backend (what a window system would decide):
+// - SETWINDOWCONFIG: a field of -1 (or any value below 1) takes the default
+//   of Options (800 x 600, 100 columns, 37 rows, 256 colours, font size
+//   0x00080010); the values used are written back; the answer is true when no
+//   field had to be chosen. A size change makes a new image filled with the
+//   background colour.
+// - The image starts at the default size, black; the colour starts at palette
+//   entry 15 (white), the background black, the text colour 15.
+// - SETCOLOR takes the palette entry's colour at the time of the call.
+// - OUTGTEXT records the text, its position, colour, rotation and the font in
+//   use; it paints no glyphs and leaves the current position where it is.
+// - SETFONT answers the 1-based place of the face among the installed faces
+//   (compared without regard to letter case), -1 for any other face.
+// - MESSAGEBOXQQ answers the next scripted button, or 1 (OK) when the script
+//   is empty.
+// - DLGMODAL takes the next scripted DialogAnswer; with an empty script it
+//   takes the default answer when one is set, and otherwise fails the test and
+//   answers Cancel (2), which ends every dialog loop of the system.
+// - SLEEPQQ records the wait and returns at once; an optional routine runs on
+//   every sleep (to choose menu items or stop a polling loop from a test).
+// - WINSTATE toggles the paused state and renames the items bound to it
+//   between "&Pause\tCtrl+S" and "&Resume\tCtrl+Q".
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/window/backend.hpp"
+#include "platform/window/raster.hpp"
+
+namespace test_support {
+
+// One call as the system made it. op is the platform operation's name in the
+// system's spelling ("moveto", "setfont", "modifymenustringqq", "dlgmodal",
+// "sleepqq", "program_exiting", ...).
+struct RecordedCall {
+    std::string op = {};
+    std::vector<long> numbers = {};  // the integer arguments, in order (see record_* below)
+    std::string text = {};      // the text argument: message, menu text, font spec, drawn text, dialog caption
+    std::string detail = {};    // message box caption; outgtext: the font spec in use
+    platform::RgbColor colour = 0;  // drawing calls: the colour they paint with
+
+    friend bool operator==(const RecordedCall&, const RecordedCall&) = default;
+};
+// Numbers by op:
+//   setwindowconfig    width, height, text_columns, text_rows, colours, font_size as passed; text = title
+//   getwsizeqq         request            setwsizeqq  type, x, y, height, width
+//   setexitqq          mode               messageboxqq type; text = message, detail = caption
+//   write_standard_output  text = line
+//   appendmenuqq       menu, flags; text  deletemenuqq menu, item
+//   modifymenuflagsqq  menu, item, flags  modifymenustringqq menu, item; text
+//   clickmenuqq        the PredefinedCommand as a number
+//   setcolor index     setcolorrgb rgb    setbkcolorrgb rgb    remappalettergb index, rgb
+//   settextcolor index clearscreen area (colour = background)
+//   moveto x, y        lineto x, y (from the previous position; colour)
+//   rectangle, ellipse control, x1, y1, x2, y2 (colour)
+//   initializefonts    -                  setfont text = spec; numbers = the answer
+//   setgtextrotation tenths               outgtext x, y, rotation; text, detail = font, colour
+//   dlgmodal           resource id, closing id; text = caption
+//   sleepqq            milliseconds       program_exiting status
+
+// A scripted dialog answer: the texts and check states to set, then the id of
+// the control that closes the dialog. resource_id 0 accepts any dialog;
+// another value fails the test when a different dialog comes.
+struct DialogAnswer {
+    int closing_id = platform::IdOk;
+    std::vector<std::pair<int, std::string>> texts = {};
+    std::vector<std::pair<int, bool>> checks = {};
+    int resource_id = 0;
+};
+
+// A dialog as the user saw it when it opened.
+struct ShownDialog {
+    int resource_id = 0;
+    std::string caption;
+    std::vector<platform::ControlTemplate> controls;
+    std::vector<platform::ControlState> states;
+
+    // The state of the control with this id (fails the test when absent).
+    const platform::ControlState& state(int control_id) const;
+};
+
+struct MenuItemModel {
+    std::string text;
+    int flags = platform::MenuEnabled;
+    platform::MenuAction action;
+};
+
+struct MenuModel {
+    std::string text;
+    int flags = platform::MenuEnabled;
+    std::vector<MenuItemModel> items = {};
+};
+
+// The platform's default menu bar: 1 file (print, save, exit), 2 edit (select
+// text, select graphics, select all, copy, paste), 3 view (size to fit, full
+// screen), 4 state (pause), 5 window, 6 help.
+std::vector<MenuModel> default_menu_bar();
+
+class RecordingBackend : public platform::Backend {
+public:
+    struct Options {
+        int default_width = 800;
+        int default_height = 600;
+        int default_text_columns = 100;
+        int default_text_rows = 37;
+        int default_colours = 256;
+        std::int32_t default_font_size = 0x00080010;
+        platform::QwInfo frame_largest = {0, 0, 0, 1024, 1280};
+        platform::QwInfo frame_current = {0, 0, 0, 600, 800};
+        std::vector<std::string> installed_faces = {"Arial", "Times New Roman", "Courier New"};
+    };
+
+    RecordingBackend();
+    explicit RecordingBackend(Options options);
+
+    // Scripts.
+    void answer_message_box(int button);
+    void answer_dialog(DialogAnswer answer);
+    void set_default_dialog_answer(std::optional<DialogAnswer> answer);
+    void on_sleep(std::function<void(std::uint32_t)> routine);
+    std::size_t unused_dialog_answers() const;
+
+    // The record.
+    std::vector<RecordedCall> calls() const;
+    std::vector<RecordedCall> calls_of(std::string_view op) const;
+    std::size_t count(std::string_view op) const;
+    void clear_calls();
+    std::vector<ShownDialog> shown_dialogs() const;
+
+    // The state.
+    platform::RgbColor pixel(int x, int y) const;
+    std::size_t count_pixels(platform::RgbColor colour) const;
+    int image_width() const;
+    int image_height() const;
+    platform::XYCoord position() const;
+    platform::RgbColor colour() const;
+    platform::RgbColor background() const;
+    platform::RgbColor palette_entry(int index) const;
+    std::int16_t text_colour() const;
+    std::int32_t text_rotation() const;
+    std::string current_font() const;
+    platform::WindowConfig window_config() const;
+    platform::QwInfo frame_size() const;
+    std::vector<MenuModel> menus() const;
+    bool paused() const;
+    std::uint64_t total_sleep_ms() const;
+    std::optional<int> exit_status() const;
+
+    // The user chooses an item (1-based positions): its routine is called
+    // with the item's check state, or its predefined command performed.
+    void choose_menu_item(int menu, int item);
+
+    // platform::Backend.
+    bool set_window_config(platform::WindowConfig& config) override;
+    int get_frame_size(int request, platform::QwInfo& info) override;
+    int set_frame_size(const platform::QwInfo& info) override;
+    int set_exit_mode(int mode) override;
+    int message_box(std::string_view message, std::string_view caption, int type) override;
+    void write_standard_output(std::string_view line) override;
+    bool append_menu(int menu, int flags, std::string_view text, const platform::MenuAction& action) override;
+    bool delete_menu(int menu, int item) override;
+    bool modify_menu_flags(int menu, int item, int flags) override;
+    bool modify_menu_string(int menu, int item, std::string_view text) override;
+    int click_menu(platform::PredefinedCommand command) override;
+    std::int16_t set_color(std::int16_t index) override;
+    platform::RgbColor set_color_rgb(platform::RgbColor colour) override;
+    platform::RgbColor set_background_rgb(platform::RgbColor colour) override;
+    platform::RgbColor remap_palette(std::int32_t index, platform::RgbColor colour) override;
+    std::int16_t set_text_color(std::int16_t index) override;
+    void clear_screen(std::int32_t area) override;
+    platform::XYCoord move_to(std::int16_t x, std::int16_t y) override;
+    std::int16_t line_to(std::int16_t x, std::int16_t y) override;
+    std::int16_t rectangle(std::int16_t control, std::int16_t x1, std::int16_t y1, std::int16_t x2,
+                           std::int16_t y2) override;
+    std::int16_t ellipse(std::int16_t control, std::int16_t x1, std::int16_t y1, std::int16_t x2,
+                         std::int16_t y2) override;
+    std::int16_t initialize_fonts() override;
+    std::int16_t set_font(std::string_view spec) override;
+    void set_text_rotation(std::int32_t tenths_of_degree) override;
+    void out_text(std::string_view text) override;
+    int run_modal_dialog(platform::Dialog& dialog) override;
+    void sleep(std::uint32_t milliseconds) override;
+    void program_exiting(int status) override;
+
+private:
+    void record(RecordedCall call);
+    MenuModel* menu_at(int menu);
+    void toggle_pause();
+
+    mutable std::recursive_mutex lock_;
+    Options options_;
+    std::vector<RecordedCall> calls_;
+    std::vector<ShownDialog> shown_dialogs_;
+    std::deque<int> message_box_answers_;
+    std::deque<DialogAnswer> dialog_answers_;
+    std::optional<DialogAnswer> default_dialog_answer_;
+    std::function<void(std::uint32_t)> sleep_routine_;
+
+    std::unique_ptr<platform::OwnedRaster> image_;
+    platform::WindowConfig window_config_;
+    platform::QwInfo frame_current_;
+    platform::Palette palette_;
+    platform::XYCoord position_;
+    std::int16_t colour_index_ = 15;
+    platform::RgbColor colour_ = 0xFFFFFF;
+    platform::RgbColor background_ = 0x000000;
+    std::int16_t text_colour_ = 15;
+    std::int32_t rotation_ = 0;
+    std::string font_;
+    std::vector<MenuModel> menus_;
+    bool paused_ = false;
+    std::uint64_t total_sleep_ms_ = 0;
+    std::optional<int> exit_status_;
+};
+
+// A recording backend installed for the lifetime of the object:
+//     test_support::InstalledRecordingBackend backend;
+class InstalledRecordingBackend : public RecordingBackend {
+public:
+    InstalledRecordingBackend();
+    explicit InstalledRecordingBackend(Options options);
+    ~InstalledRecordingBackend() override;
+    InstalledRecordingBackend(const InstalledRecordingBackend&) = delete;
+    InstalledRecordingBackend& operator=(const InstalledRecordingBackend&) = delete;
+};
+
+}  // namespace test_support
