@@ -31,15 +31,24 @@ using WriteItem = std::variant<std::int32_t, float, double, std::string_view>;
 //   records are passed over; the rest of the record of the last value is
 //   not read;
 // - a text in double quotes keeps its blanks, "" stands for one quote, and
-//   it may continue over record ends (a record end adds nothing); a text
-//   without quotes ends at a blank, comma, slash or record end;
+//   it may continue over record ends (a record end adds nothing; a doubled
+//   quote must stand within one record); the closing quote must be followed
+//   by a separator or the record end, else the read fails with
+//   ErrorListSyntax. A text without quotes ends at a blank, tab, comma,
+//   slash or record end;
+// - a number is what parse_real_token / parse_integer_token take; a quoted
+//   value is never a number. Repeat counts ("3*1.0") are not read as such:
+//   the value does not convert;
 // - two commas in a row (or a comma first) give a null value: the item keeps
-//   what it held;
-// - a slash ends the read: the remaining items keep what they held, and the
+//   what it held. A lone "," therefore gives its item a null value and the
 //   read succeeds;
+// - a slash ends the read: the remaining items keep what they held, and the
+//   read succeeds. A lone "/" takes no value and succeeds;
 // - the read fails with StatusEndOfFile when the records end before every
-//   item has a value, or with an error number at a value that does not
-//   convert to its item. Items before the failing one keep the values read.
+//   item has a value (also inside a quoted text), or with ErrorListSyntax at
+//   a value that does not convert to its item. Items before the failing one
+//   keep the values read. After a failure the next read starts after the
+//   record where it failed.
 class ListReader {
 public:
     explicit ListReader(std::span<const std::string> records, std::size_t next_record = 0)
