@@ -113,7 +113,9 @@ void WindowLayer::item_chosen(const MenuAction& action, QAction& item) {
     }
     // The system's routines never run while the program is paused.
     if (action.callback == nullptr || gate_.paused()) return;
-    std::int32_t checked = item.isChecked() ? 1 : 0;
+    // Choosing a checkable item has already toggled it; the routine gets the
+    // state the item had when chosen and decides the new one.
+    std::int32_t checked = item.isCheckable() && !item.isChecked() ? 1 : 0;
     try {
         action.callback(checked);
     } catch (const ProgramExit&) {

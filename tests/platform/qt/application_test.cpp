@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <chrono>
 
+#include <gtest/gtest.h>
+
 #include "platform/window/frame.hpp"
 #include "platform/window/graphics.hpp"
 #include "platform/window/menus.hpp"

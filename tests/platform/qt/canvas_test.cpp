@@ -1,10 +1,12 @@
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <algorithm>
 #include <cstring>
 #include <thread>
 
 #include "platform/window/frame.hpp"
 #include "platform/window/graphics.hpp"
+#include "platform/window/qt/window_config.hpp"
 #include "platform/window/raster.hpp"
 #include "qt_layer_fixture.hpp"
 
@@ -163,7 +165,8 @@ TEST_F(QtCanvasTest, TextIsDrawnTransparentFromItsUpperLeftCornerAndMovesThePosi
     EXPECT_EQ(after.y, 100);
     EXPECT_GE(after.x, box.right());
 
-    // Rotated by 90 degrees the text runs upward from the position.
+    // Rotated by 90 degrees the text runs upward from the position, its top
+    // to the left, so the glyphs lie right of the position's column.
     setbkcolorrgb(White);
     clearscreen(0);
     setgtextrotation(900);
@@ -174,8 +177,8 @@ TEST_F(QtCanvasTest, TextIsDrawnTransparentFromItsUpperLeftCornerAndMovesThePosi
     const QRect upward = ink_box(surface);
     EXPECT_GT(upward.height(), upward.width());
     EXPECT_LE(upward.bottom(), 180);
-    EXPECT_GE(upward.left(), 100 - 20);
-    EXPECT_LE(upward.right(), 100);
+    EXPECT_GE(upward.left(), 100);
+    EXPECT_LE(upward.right(), 100 + 20);
     EXPECT_EQ(rotated_end.x, 100);
     EXPECT_LE(rotated_end.y, upward.top() + 1);
 }

@@ -85,7 +85,8 @@ TEST_F(QtDialogTest, TemplateDialogIsAnsweredByTypingAndClickingWhileTheProgramW
         QLineEdit& start = control<QLineEdit>(dialog, 1001);
         start.setFocus();
         start.selectAll();
-        QTest::keyClicks(&start, QStringLiteral("-2,5é"));
+        QTest::keyClicks(&start, QStringLiteral("-2,5"));
+        QTest::sendKeyEvent(QTest::Click, &start, Qt::Key_Eacute, QStringLiteral("é"), Qt::NoModifier);
         QTest::mouseClick(&control<QCheckBox>(dialog, 1006), Qt::LeftButton);
         checked_on_screen = control<QCheckBox>(dialog, 1006).isChecked();
         QTest::mouseClick(&control<QPushButton>(dialog, IdOk), Qt::LeftButton);

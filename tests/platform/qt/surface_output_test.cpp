@@ -7,7 +7,7 @@
 #include "platform/window/graphics.hpp"
 #include "platform/window/qt/surface_output.hpp"
 #include "qt_layer_fixture.hpp"
-#include "support/temp_directory.hpp"
+#include "tests/support/temp_directory.hpp"
 
 namespace platform::qt::testing {
 namespace {
