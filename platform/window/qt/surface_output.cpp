@@ -10,6 +10,8 @@ namespace platform::qt {
 
 void print_surface(const QImage& surface, QPrinter& printer) {
     QPainter painter(&printer);
+    // One-pixel coloured lines would blur in a JPEG image.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     const QRect page = painter.viewport();
     QSize size = surface.size();
     size.scale(page.size(), Qt::KeepAspectRatio);

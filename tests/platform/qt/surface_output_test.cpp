@@ -46,7 +46,7 @@ TEST_F(QtSurfaceOutputTest, SavedBitmapHoldsTheSurface) {
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), surface);
 }
 
-TEST_F(QtSurfaceOutputTest, PrintedPageHoldsTheWholeSurfaceScaledToThePage) {
+TEST_F(QtSurfaceOutputTest, PrintedDocumentHoldsTheSurfaceWithoutLoss) {
     draw_surface();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -57,9 +57,25 @@ TEST_F(QtSurfaceOutputTest, PrintedPageHoldsTheWholeSurfaceScaledToThePage) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF"));
-    // The surface goes into the document as one image of its own size.
-    EXPECT_TRUE(pdf.contains("/Width 120")) << pdf.left(2000).toStdString();
-    EXPECT_TRUE(pdf.contains("/Height 80"));
+    // The surface goes into the document as one image of its own size,
+    // compressed without loss.
+    const qsizetype image = pdf.indexOf("/Width 120\n/Height 80");
+    ASSERT_GE(image, 0);
+    const qsizetype start = pdf.indexOf("stream\n", image) + 7;
+    const qsizetype end = pdf.indexOf("\nendstream", start);
+    ASSERT_TRUE(pdf.mid(image, start - image).contains("/FlateDecode"));
+    const QImage surface = layer_.canvas().snapshot();
+    QByteArray compressed = pdf.mid(start, end - start);
+    const auto expected_size = static_cast<quint32>(surface.width() * surface.height() * 3);
+    compressed.prepend(static_cast<char>(expected_size & 0xFF));
+    compressed.prepend(static_cast<char>((expected_size >> 8) & 0xFF));
+    compressed.prepend(static_cast<char>((expected_size >> 16) & 0xFF));
+    compressed.prepend(static_cast<char>(expected_size >> 24));
+    const QByteArray rgb = qUncompress(compressed);
+    ASSERT_EQ(static_cast<quint32>(rgb.size()), expected_size);
+    const QImage printed(reinterpret_cast<const uchar*>(rgb.constData()), surface.width(), surface.height(),
+                         surface.width() * 3, QImage::Format_RGB888);
+    EXPECT_EQ(printed.convertToFormat(QImage::Format_RGB32), surface);
 }
 
 }  // namespace
