@@ -77,7 +77,7 @@ private:
     mutable std::mutex exit_lock_;
     bool ended_ = false;
     int exit_status_ = 0;
-    int exit_mode_ = ExitPersist;
+    int exit_mode_ = ExitPrompt;
     bool closing_ = false;
 };
 
