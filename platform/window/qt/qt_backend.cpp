@@ -118,8 +118,7 @@ int QtBackend::set_exit_mode(int mode) {
 
 int QtBackend::message_box(std::string_view message, std::string_view caption, int type) {
     return on_window_thread([&] {
-        return show_message_box(layer_.frame(), from_windows1252(until_nul(message)),
-                                from_windows1252(until_nul(caption)), type);
+        return show_message_box(layer_.frame(), from_windows1252(message), from_windows1252(caption), type);
     });
 }
 
