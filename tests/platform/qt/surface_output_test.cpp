@@ -1,9 +1,12 @@
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QPrinter>
 #include <cstring>
+#include <functional>
 
 #include "platform/window/frame.hpp"
 #include "platform/window/graphics.hpp"
@@ -51,15 +54,27 @@ TEST_F(QtSurfaceOutputTest, SavedBitmapHoldsTheSurface) {
 TEST_F(QtSurfaceOutputTest, SaveCommandWritesTheSurfaceToTheBitmapTheUserNames) {
     draw_surface();
     const QString chosen = QDir::current().absoluteFilePath(QStringLiteral("grafico"));
-    when_modal_shown([&](QWidget& shown) {
+    // The file dialog may still be reading the directory and ignore an early
+    // accept; then it is answered again.
+    std::function<void(QWidget&)> answer = [&](QWidget& shown) {
         auto& dialog = dynamic_cast<QFileDialog&>(shown);
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
         dialog.selectFile(chosen);
         static_cast<QDialog&>(dialog).accept();
-    });
+        if (dialog.isVisible()) when_modal_shown(answer);
+    };
+    when_modal_shown(answer);
     EXPECT_EQ(layer_.perform(PredefinedCommand::Save), 0);
     const QImage saved(QStringLiteral("grafico.bmp"), "BMP");
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), layer_.canvas().snapshot());
+}
+
+TEST_F(QtSurfaceOutputTest, SelectAllAndCopyPutTheSurfaceOnTheClipboard) {
+    draw_surface();
+    EXPECT_EQ(layer_.perform(PredefinedCommand::SelectAll), 0);
+    EXPECT_EQ(layer_.perform(PredefinedCommand::Copy), 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              layer_.canvas().snapshot());
 }
 
 TEST_F(QtSurfaceOutputTest, PrintedDocumentHoldsTheSurfaceWithoutLoss) {
