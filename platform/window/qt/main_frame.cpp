@@ -21,7 +21,19 @@ MainFrame::MainFrame(Canvas& canvas)
     scroll_area_->setBackgroundRole(QPalette::Dark);
     child_window_ = mdi_area_->addSubWindow(scroll_area_);
     child_window_->setWindowTitle(QStringLiteral("PLOT"));
+    // The program draws into its child window for as long as it runs.
+    child_window_->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowMinMaxButtonsHint);
+    child_window_->installEventFilter(this);
     child_window_->show();
+}
+
+bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == child_window_ && event->type() == QEvent::Close) {
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainFrame::surface_resized() { canvas_view_->surface_resized(); }

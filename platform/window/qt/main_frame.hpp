@@ -34,6 +34,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Keeps the child window open.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QMdiArea* mdi_area_;

@@ -67,5 +67,11 @@ TEST_F(QtFrameTest, ClickMenuTogglesTheStatusBarAndTilesTheChildWindow) {
     EXPECT_EQ(layer_.frame().child_window().geometry(), layer_.frame().mdi_area().viewport()->rect());
 }
 
+TEST_F(QtFrameTest, ChildWindowStaysOpenForTheProgramsDrawing) {
+    EXPECT_FALSE(layer_.frame().child_window().close());
+    EXPECT_TRUE(layer_.frame().child_window().isVisible());
+    EXPECT_EQ(layer_.frame().mdi_area().subWindowList().size(), 1);
+}
+
 }  // namespace
 }  // namespace platform::qt::testing
