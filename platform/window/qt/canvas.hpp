@@ -5,7 +5,8 @@
 // operation holds the canvas lock, the child window's lock, so that both
 // threads may draw; lines, rectangles, ellipses and clears go through the
 // shared rasteriser, text through QPainter. After each change the canvas
-// tells its view to repaint.
+// tells its view to repaint. It starts black, drawing in palette entry 15
+// (white) with the text colour 15.
 
 #include <QFont>
 #include <QImage>
