@@ -1,0 +1,56 @@
+#pragma once
+
+// A real Qt window layer on the offscreen platform for one test: the
+// application, the frame and its backend installed, and helpers to let the
+// event loop run while a program thread works.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "platform/window/qt/window_layer.hpp"
+
+namespace platform::qt::testing {
+
+// Runs the window thread's events until the condition holds; false when it
+// did not within the time.
+inline bool pump_until(const std::function<bool()>& condition, int timeout_ms = 5000) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!condition()) {
+        if (elapsed.elapsed() > timeout_ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Once a modal widget is shown (whose own event loop then runs), acts on it
+// from within that loop.
+inline void when_modal_shown(std::function<void(QWidget&)> act) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        act(*modal);
+    });
+    poll->start(10);
+}
+
+class QtLayerTest : public ::testing::Test {
+protected:
+    int argc_ = 1;
+    char name_[18] = "platform_qt_tests";
+    char* argv_[2] = {name_, nullptr};
+    QApplication application_{argc_, argv_};
+    WindowLayer layer_;
+};
+
+}  // namespace platform::qt::testing
