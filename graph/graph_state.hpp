@@ -8,6 +8,7 @@
 #include "graph/graph_options.hpp"
 #include "graph/plot_data.hpp"
 #include "graph/plot_frame.hpp"
+#include "platform/text/fixed_text.hpp"
 
 namespace graph {
 
@@ -18,6 +19,9 @@ struct GraphState {
     // non-zero band_range_code makes the prediction bands widen the y range.
     std::int32_t formula_code = 0;
     std::int32_t band_range_code = 0;
+    // The description line of the formula file as the tool branch of the
+    // full pass last read it.
+    platform::FixedText<256> title_line;
     PlotFrame plot_frame;
     AxisScale x_axis;
     AxisScale y_axis;
