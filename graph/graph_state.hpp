@@ -1,11 +1,13 @@
 #pragma once
 
 // Everything the graph window keeps between its calls: options, plot data,
-// the codes of the formula file, the plot frame and the axis scales.
+// the codes of the formula file, the plot frame and the axis scales, the
+// graph texts and what they are made from.
 
 #include <cstdint>
 
 #include "graph/graph_options.hpp"
+#include "graph/graph_texts.hpp"
 #include "graph/plot_data.hpp"
 #include "graph/plot_frame.hpp"
 #include "platform/text/fixed_text.hpp"
@@ -25,6 +27,17 @@ struct GraphState {
     PlotFrame plot_frame;
     AxisScale x_axis;
     AxisScale y_axis;
+
+    GraphTexts graph_texts;
+    // The formula file's description line as the full pass read it.
+    platform::FixedText<DescriptionLength> description_copy;
+    // Its first 100 characters: the default function text.
+    platform::FixedText<FunctionTextLength> function_chars;
+    CaptionValues caption_values;
+    // Set once the user has confirmed the texts dialog in this run: from
+    // then on the texts in memory are the user's, and a texts file that
+    // cannot be read no longer replaces them with the defaults.
+    bool texts_confirmed = false;
 };
 
 // The one instance, for the whole run.

@@ -22,27 +22,26 @@ using platform::StatusOk;
 using platform::TextFile;
 
 struct MenuState {
-    int menu;
-    int item;
+    MenuPosition position;
     int flags;
 };
 
 // After a cancelled options dialog nothing is drawn: only the dialog can be
 // asked again.
 constexpr std::array<MenuState, 7> CancelledMenuStates{{
-    {FileMenu, WholeMenu, platform::MenuEnabled},
-    {FileMenu, PrintSuperzoomItem, platform::MenuGrayed},
-    {FileMenu, PrintScreenItem, platform::MenuGrayed},
-    {FileMenu, SaveItem, platform::MenuGrayed},
-    {GraphMenu, WholeMenu, platform::MenuEnabled},
-    {GraphMenu, ZoomItem, platform::MenuGrayed},
-    {GraphMenu, SuperzoomItem, platform::MenuGrayed},
+    {FileMenu, platform::MenuEnabled},
+    {PrintSuperzoomItem, platform::MenuGrayed},
+    {PrintScreenItem, platform::MenuGrayed},
+    {SaveItem, platform::MenuGrayed},
+    {GraphMenu, platform::MenuEnabled},
+    {ZoomItem, platform::MenuGrayed},
+    {SuperzoomItem, platform::MenuGrayed},
 }};
 
 bool cancelled(Dialog& dialog) {
     if (platform::dlgmodal(dialog) != platform::IdCancel) return false;
     for (const MenuState& state : CancelledMenuStates) {
-        platform::modifymenuflagsqq(state.menu, state.item, state.flags);
+        set_menu_state(state.position, state.flags);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "shell/menu_bar.hpp"
 
+#include "graph/menu_positions.hpp"
 #include "platform/text/windows1252.hpp"
 #include "platform/window/menus.hpp"
 #include "shell/menu_commands.hpp"
@@ -8,7 +9,13 @@ namespace shell {
 
 namespace {
 
-constexpr int MenuTitle = 0;  // item position 0: the menu itself
+using graph::MenuPosition;
+
+// The system's menus, by position.
+constexpr int FileMenu = graph::FileMenu.menu;
+constexpr int EditMenu = graph::EditMenu.menu;
+constexpr int GraphMenu = graph::GraphMenu.menu;
+constexpr int MenuTitle = graph::FileMenu.item;  // item position 0: the menu itself
 
 // The platform's default bar: 1 file, 2 edit, 3 view, 4 state, 5 window, 6 help.
 constexpr int DefaultStateMenu = 4;
@@ -52,13 +59,13 @@ void build_menu_bar() {
     append(GraphMenu, "&Zoom", menu_zoom);
     append(GraphMenu, "&Superzoom", menu_superzoom);
 
-    platform::modifymenuflagsqq(FileMenu, PrintSuperzoomItem, platform::MenuGrayed);
+    graph::set_menu_state(graph::PrintSuperzoomItem, platform::MenuGrayed);
     gray_all_menus();
 }
 
 void gray_all_menus() {
-    for (const int menu : {FileMenu, EditMenu, GraphMenu}) {
-        platform::modifymenuflagsqq(menu, MenuTitle, platform::MenuGrayed);
+    for (const MenuPosition menu : {graph::FileMenu, graph::EditMenu, graph::GraphMenu}) {
+        graph::set_menu_state(menu, platform::MenuGrayed);
     }
 }
 

@@ -5,12 +5,6 @@
 
 namespace shell {
 
-inline constexpr int FileMenu = 1;
-inline constexpr int EditMenu = 2;
-inline constexpr int GraphMenu = 3;
-
-inline constexpr int PrintSuperzoomItem = 1;  // in FileMenu
-
 // Replaces the platform's six default menus by the system's three; leaves
 // all three menus grayed, and the superzoom print item too.
 void build_menu_bar();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "graph/plot_frame.hpp"
 #include "graph/window_state.hpp"
 #include "platform/files/io_status.hpp"
 #include "platform/files/text_file.hpp"
