@@ -37,6 +37,12 @@ std::vector<double> abscissae() {
     return x;
 }
 
+// Shows the time per point beside the time per curve.
+void report_time_per_point(benchmark::State& run) {
+    run.counters["per_point"] = benchmark::Counter(static_cast<double>(run.iterations() * PointCount),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void engine_evaluation(benchmark::State& run, const Formula& formula) {
     std::vector<engine::VariableName> names;
     for (const char* name : {"x", "x1", "a", "b", "c", "d", "e", "f", "g"}) names.emplace_back(name);
@@ -57,7 +63,7 @@ void engine_evaluation(benchmark::State& run, const Formula& formula) {
             benchmark::DoNotOptimize(engine::evaluate_expression(values));
         }
     }
-    run.SetItemsProcessed(static_cast<std::int64_t>(run.iterations() * PointCount));
+    report_time_per_point(run);
 }
 
 double muparser_sind(double u) { return platform::math::sind(u); }
@@ -81,7 +87,7 @@ void muparser_evaluation(benchmark::State& run, const Formula& formula) {
             benchmark::DoNotOptimize(parser.Eval());
         }
     }
-    run.SetItemsProcessed(static_cast<std::int64_t>(run.iterations() * PointCount));
+    report_time_per_point(run);
 }
 
 const bool registered = [] {

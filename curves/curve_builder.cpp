@@ -1,6 +1,9 @@
 #include "curves/curve_builder.hpp"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <span>
 
 #include "curves/curve_arrays.hpp"
 #include "curves/curve_computation.hpp"

@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <limits>
 
 #include "platform/files/io_status.hpp"
 #include "platform/files/list_items.hpp"

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "graph/graph_kind.hpp"
 #include "graph/graph_state.hpp"
 #include "graph/pixel_lines.hpp"
 #include "graph/points.hpp"
@@ -54,7 +55,8 @@ int thickening_radius(const Radii& radii, ZoomLevel level) {
 void choose_colour(const LineGroup& group, const GraphState& state) {
     const GraphOptions& options = state.graph_options;
     platform::setcolor(Black);
-    if (group.tool_colour && state.plot_data.point_count == 0 && options.tool_line_colours == 1) {
+    if (group.tool_colour && graph_kind(state.plot_data.point_count) == GraphKind::ToolGraph &&
+        options.tool_line_colours == 1) {
         platform::setcolor(*group.tool_colour);
     }
     if (options.fit_line_colours == 1) platform::setcolor(group.fit_colour);
@@ -94,7 +96,7 @@ void draw_curves_and_bands() {
     const GraphState& state = graph_state();
     const PlotData& data = state.plot_data;
     const GraphOptions& options = state.graph_options;
-    const bool with_points = data.point_count > 0;
+    const bool with_points = graph_kind(data.point_count) == GraphKind::FitGraph;
     const bool upper = options.show_upper_band == 1;
     const bool lower = options.show_lower_band == 1;
     const Radii band_radii{0, 1, with_points ? 2 : 3};

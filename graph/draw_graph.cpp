@@ -34,8 +34,8 @@ void label_zoom_items(int width) {
     const std::string_view superzoom_label =
         level == ZoomLevel::Superzoom ? "&Superzoom menos ( - )" : "&Superzoom mais ( + )";
     const std::string_view zoom_label = level == ZoomLevel::Normal ? "&Zoom mais ( + )" : "&Zoom menos ( - )";
-    set_menu_text(SuperzoomItem, superzoom_label);
-    set_menu_text(ZoomItem, zoom_label);
+    platform::modifymenustringqq(GraphMenu, SuperzoomItem, superzoom_label);
+    platform::modifymenustringqq(GraphMenu, ZoomItem, zoom_label);
 }
 
 // Everything the first drawing asks and reads before it draws: false when

@@ -10,11 +10,12 @@ namespace graph {
 
 enum class GraphKind { FitGraph, ToolGraph };
 
-// Any data point makes a fit: the rebuild, the loading and the drawing take
-// every point count above 0 as data present, and a single point is drawn as
-// a fit with them. A file without points makes a tool graph.
+// More than one data point makes a fit. A file with none or a single point
+// makes a tool graph: the tools write at most one point, and a tool graph
+// has no fit files to rebuild from. Its single point is drawn as a point,
+// while the loading and the line groups treat the graph as a tool graph.
 constexpr GraphKind graph_kind(std::int32_t point_count) {
-    return point_count > 0 ? GraphKind::FitGraph : GraphKind::ToolGraph;
+    return point_count > 1 ? GraphKind::FitGraph : GraphKind::ToolGraph;
 }
 
 // A tool graph is a histogram when the description line of the formula file

@@ -58,7 +58,9 @@ void read_fit_results(platform::FixedText<GraphTextLength>& legend_2, CaptionVal
     for (int line = 0; line < HeaderLines; ++line) file.try_read_record(legend_2.span());
     caption_values.count = 0;
     for (float value = 0.0f; file.try_read_list({&value}) == platform::StatusOk; ++caption_values.count) {
-        if (caption_values.count < MaxParameters) caption_values.values[static_cast<std::size_t>(caption_values.count)] = value;
+        if (caption_values.count < MaxParameters) {
+            caption_values.values[static_cast<std::size_t>(caption_values.count)] = value;
+        }
     }
     file.try_close();
     if (caption_values.count >= 1 && caption_values.count <= MaxParameters) {
@@ -72,7 +74,6 @@ std::array<std::span<char>, GraphTextCount> text_fields(GraphTexts& texts) {
     return {texts.title_1.span(),  texts.title_2.span(), texts.legend_1.span(),     texts.legend_2.span(),
             texts.x_label.span(), texts.y_label.span(), texts.function_text.span()};
 }
-
 
 GraphTexts default_texts() {
     GraphTexts texts;

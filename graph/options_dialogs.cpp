@@ -21,28 +21,21 @@ using platform::OpenMode;
 using platform::StatusOk;
 using platform::TextFile;
 
-struct MenuState {
-    MenuPosition position;
-    int flags;
-};
-
 // After a cancelled options dialog nothing is drawn: only the dialog can be
 // asked again.
 constexpr std::array<MenuState, 7> CancelledMenuStates{{
-    {FileMenu, platform::MenuEnabled},
-    {PrintSuperzoomItem, platform::MenuGrayed},
-    {PrintScreenItem, platform::MenuGrayed},
-    {SaveItem, platform::MenuGrayed},
-    {GraphMenu, platform::MenuEnabled},
-    {ZoomItem, platform::MenuGrayed},
-    {SuperzoomItem, platform::MenuGrayed},
+    {FileMenu, WholeMenu, platform::MenuEnabled},
+    {FileMenu, PrintSuperzoomItem, platform::MenuGrayed},
+    {FileMenu, PrintScreenItem, platform::MenuGrayed},
+    {FileMenu, SaveItem, platform::MenuGrayed},
+    {GraphMenu, WholeMenu, platform::MenuEnabled},
+    {GraphMenu, ZoomItem, platform::MenuGrayed},
+    {GraphMenu, SuperzoomItem, platform::MenuGrayed},
 }};
 
 bool cancelled(Dialog& dialog) {
     if (platform::dlgmodal(dialog) != platform::IdCancel) return false;
-    for (const MenuState& state : CancelledMenuStates) {
-        set_menu_state(state.position, state.flags);
-    }
+    set_menu_states(CancelledMenuStates);
     return true;
 }
 

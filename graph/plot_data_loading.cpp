@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "graph/graph_kind.hpp"
 #include "graph/graph_state.hpp"
 #include "graph/pair_series.hpp"
 #include "platform/files/io_status.hpp"
@@ -71,7 +72,7 @@ void load_plot_data() {
     GraphState& state = graph_state();
     PlotData& data = state.plot_data;
     const GraphOptions& options = state.graph_options;
-    const bool with_points = data.point_count > 0;
+    const bool with_points = graph_kind(data.point_count) == GraphKind::FitGraph;
 
     data.curve_count = read_pair_series("GRAFIC3.DAT", data.curve_x, data.curve_y).count;
     data.upper_count = options.show_upper_band == 1 ? load_band(UpperBandFiles, with_points, data.upper_x,

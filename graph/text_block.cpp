@@ -1,5 +1,6 @@
 #include "graph/text_block.hpp"
 
+#include <array>
 #include <cstdint>
 
 #include "graph/font_chain.hpp"
@@ -9,13 +10,13 @@
 #include "graph/texts_dialog.hpp"
 #include "graph/window_state.hpp"
 #include "platform/window/graphics.hpp"
+#include "platform/window/menus.hpp"
 
 namespace graph {
 
 namespace {
 
 constexpr int NormalWidth = 800;
-constexpr int SuperzoomWidth = 2401;
 constexpr platform::RgbColor White = 0xFFFFFF;
 constexpr std::int32_t Upward = 900;
 
@@ -52,7 +53,21 @@ struct TextBlockLayout {
 };
 
 constexpr TextBlockLayout SuperzoomLayout{240, 155, 20, 153, 105, 35, 52, 50, 80, 235, 138, 175, 335, 277, 325};
+// Every width but 2401.
 constexpr TextBlockLayout OtherLayout{110, 70, 11, 65, 46, 45, 22, 20, 30, 89, 52, 69, 125, 100, 120};
+
+// Everything but pausing can be used on a drawn graph.
+constexpr std::array<MenuState, 9> DrawnMenuStates{{
+    {FileMenu, WholeMenu, platform::MenuEnabled},
+    {GraphMenu, WholeMenu, platform::MenuEnabled},
+    {GraphMenu, ZoomItem, platform::MenuEnabled},
+    {GraphMenu, SuperzoomItem, platform::MenuEnabled},
+    {FileMenu, PrintSuperzoomItem, platform::MenuEnabled},
+    {FileMenu, PrintScreenItem, platform::MenuEnabled},
+    {FileMenu, SaveItem, platform::MenuEnabled},
+    {EditMenu, WholeMenu, platform::MenuEnabled},
+    {EditMenu, PauseItem, platform::MenuGrayed},
+}};
 
 void select_block_font(int width, const FontHeights& heights) {
     if (width == NormalWidth) {
@@ -60,7 +75,7 @@ void select_block_font(int width, const FontHeights& heights) {
         return;
     }
     select_font(heights.other);
-    if (width == SuperzoomWidth) select_font(heights.superzoom);
+    if (zoom_level(width) == ZoomLevel::Superzoom) select_font(heights.superzoom);
 }
 
 void clear_area(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -79,13 +94,11 @@ void draw_text(std::int32_t x, std::int32_t y, std::string_view text) {
 }  // namespace
 
 void finish_drawing() {
+    // Marked drawn before any menu comes back, so that a menu command chosen
+    // at once finds the graph drawn.
     window_state.graph_mode.store(Drawn);
-    for (const MenuPosition position : {FileMenu, GraphMenu, ZoomItem, SuperzoomItem, PrintSuperzoomItem,
-                                        PrintScreenItem, SaveItem, EditMenu}) {
-        set_menu_state(position, platform::MenuEnabled);
-    }
-    set_menu_state(PauseItem, platform::MenuGrayed);
-    set_menu_text(Graph2DItem, "&Texto");
+    set_menu_states(DrawnMenuStates);
+    platform::modifymenustringqq(GraphMenu, Graph2DItem, "&Texto");
     read_names_file();
     draw_text_block();
     run_texts_dialog();
@@ -95,7 +108,7 @@ void draw_text_block() {
     const GraphTexts& texts = graph_state().graph_texts;
     const PlotFrame& frame = graph_state().plot_frame;
     const int width = window_state.canvas_config.width;
-    const TextBlockLayout& at = width == SuperzoomWidth ? SuperzoomLayout : OtherLayout;
+    const TextBlockLayout& at = zoom_level(width) == ZoomLevel::Superzoom ? SuperzoomLayout : OtherLayout;
     const std::int32_t left = frame.left;
     const std::int32_t right = frame.right + at.right_margin;
     const std::int32_t top = frame.top;

@@ -12,12 +12,12 @@
 #include "platform/files/text_file.hpp"
 #include "platform/text/windows1252.hpp"
 #include "platform/window/graphics.hpp"
+#include "platform/window/menus.hpp"
 
 namespace graph {
 
 namespace {
 
-constexpr int SuperzoomWidth = 2401;
 constexpr std::size_t FieldTextLength = 256;
 constexpr std::size_t FunctionTextIndex = GraphTextCount - 1;
 
@@ -55,12 +55,13 @@ std::array<std::string, GraphTextCount> kept_texts(platform::Dialog& dialog) {
 // The print and save items serve the normal canvases, the superzoom print
 // the superzoom canvas.
 void set_menu_states_after_dialog(int width) {
-    const int normal = width == SuperzoomWidth ? platform::MenuGrayed : platform::MenuEnabled;
-    const int superzoom = width == SuperzoomWidth ? platform::MenuEnabled : platform::MenuGrayed;
-    set_menu_state(PrintScreenItem, normal);
-    set_menu_state(SaveItem, normal);
-    set_menu_state(EditMenu, normal);
-    set_menu_state(PrintSuperzoomItem, superzoom);
+    const bool at_superzoom = zoom_level(width) == ZoomLevel::Superzoom;
+    const int normal = at_superzoom ? platform::MenuGrayed : platform::MenuEnabled;
+    const int superzoom = at_superzoom ? platform::MenuEnabled : platform::MenuGrayed;
+    set_menu_states(std::array<MenuState, 4>{{{FileMenu, PrintScreenItem, normal},
+                                              {FileMenu, SaveItem, normal},
+                                              {EditMenu, WholeMenu, normal},
+                                              {FileMenu, PrintSuperzoomItem, superzoom}}});
 }
 
 // The texts as the texts file holds them once it is rewritten, so that they
@@ -113,7 +114,7 @@ const platform::DialogTemplate& texts_dialog_template() {
 void run_texts_dialog() {
     platform::changedirqq(window_state.start_directory.view());
     const int width = window_state.canvas_config.width;
-    if (width == SuperzoomWidth) clear_wait_text();
+    if (zoom_level(width) == ZoomLevel::Superzoom) clear_wait_text();
 
     platform::Dialog dialog;
     platform::dlginit(texts_dialog_template(), dialog);

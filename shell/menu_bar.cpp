@@ -9,13 +9,11 @@ namespace shell {
 
 namespace {
 
-using graph::MenuPosition;
+using graph::EditMenu;
+using graph::FileMenu;
+using graph::GraphMenu;
 
-// The system's menus, by position.
-constexpr int FileMenu = graph::FileMenu.menu;
-constexpr int EditMenu = graph::EditMenu.menu;
-constexpr int GraphMenu = graph::GraphMenu.menu;
-constexpr int MenuTitle = graph::FileMenu.item;  // item position 0: the menu itself
+constexpr int MenuTitle = graph::WholeMenu;
 
 // The platform's default bar: 1 file, 2 edit, 3 view, 4 state, 5 window, 6 help.
 constexpr int DefaultStateMenu = 4;
@@ -59,14 +57,12 @@ void build_menu_bar() {
     append(GraphMenu, "&Zoom", menu_zoom);
     append(GraphMenu, "&Superzoom", menu_superzoom);
 
-    graph::set_menu_state(graph::PrintSuperzoomItem, platform::MenuGrayed);
+    platform::modifymenuflagsqq(FileMenu, graph::PrintSuperzoomItem, platform::MenuGrayed);
     gray_all_menus();
 }
 
 void gray_all_menus() {
-    for (const MenuPosition menu : {graph::FileMenu, graph::EditMenu, graph::GraphMenu}) {
-        graph::set_menu_state(menu, platform::MenuGrayed);
-    }
+    for (const int menu : {FileMenu, EditMenu, GraphMenu}) platform::modifymenuflagsqq(menu, MenuTitle, platform::MenuGrayed);
 }
 
 }  // namespace shell

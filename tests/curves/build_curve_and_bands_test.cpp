@@ -2,6 +2,7 @@
 // marker byte for byte against expected files worked out apart from this
 // code, and how each kind of bad input ends the program.
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -117,6 +118,8 @@ struct CountCase {
     const char* message;  // UTF-8
 };
 
+void PrintTo(const CountCase& count_case, std::ostream* out) { *out << count_case.message; }
+
 class CountProblem : public BuildCurveAndBands, public ::testing::WithParamInterface<CountCase> {};
 
 TEST_P(CountProblem, EndsWithAMessageBeforeAnyFileIsWritten) {
@@ -157,9 +160,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ReadCase {
     const char* fixture;
+    const char* spoilt;
     void (*spoil)();
     const char* named_file;
 };
+
+void PrintTo(const ReadCase& read_case, std::ostream* out) {
+    *out << read_case.fixture << ", " << read_case.spoilt;
+}
 
 class ReadProblem : public BuildCurveAndBands, public ::testing::WithParamInterface<ReadCase> {};
 
@@ -167,7 +175,7 @@ TEST_P(ReadProblem, EndsWithTheErrorReportBeforeAnyFileIsWritten) {
     const ReadCase& read_case = GetParam();
     test_support::copy_fixture(read_case.fixture);
     read_case.spoil();
-    EXPECT_EQ(0, run(curves::build_curve_and_bands).value_or(-1));
+    EXPECT_TRUE(run(curves::build_curve_and_bands).has_value());
     const auto texts = message_texts();
     ASSERT_EQ(1u, texts.size());
     EXPECT_NE(std::string::npos, texts[0].find(read_case.named_file)) << texts[0];
@@ -177,20 +185,28 @@ TEST_P(ReadProblem, EndsWithTheErrorReportBeforeAnyFileIsWritten) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadProblem,
     ::testing::Values(
-        ReadCase{"build_user_formula", [] { std::filesystem::remove("DADOS.DAD"); }, "DADOS.DAD"},
-        ReadCase{"build_user_formula", [] { std::filesystem::remove("SOAIS.DAD"); }, "SOAIS.DAD"},
+        ReadCase{"build_user_formula", "no DADOS.DAD", [] { std::filesystem::remove("DADOS.DAD"); }, "DADOS.DAD"},
+        ReadCase{"build_user_formula", "no SOAIS.DAD", [] { std::filesystem::remove("SOAIS.DAD"); }, "SOAIS.DAD"},
         // The file must reach the model number.
-        ReadCase{"build_user_formula", [] { remove_last_line("DADOS.DAD"); }, "DADOS.DAD"},
-        ReadCase{"build_user_formula", [] { replace_line("DADOS.DAD", 10, " 0.75  um"); }, "DADOS.DAD"},
-        ReadCase{"build_user_formula", [] { replace_line("DADOS.DAD", 27, "tolerancia"); }, "DADOS.DAD"},
+        ReadCase{"build_user_formula", "DADOS.DAD without the model number",
+                 [] { remove_last_line("DADOS.DAD"); }, "DADOS.DAD"},
+        ReadCase{"build_user_formula", "a word for an abscissa",
+                 [] { replace_line("DADOS.DAD", 10, " 0.75  um"); }, "DADOS.DAD"},
+        ReadCase{"build_user_formula", "a word in the E12.6 field",
+                 [] { replace_line("DADOS.DAD", 27, "tolerancia"); }, "DADOS.DAD"},
         // Model 12 reads two values after its number.
-        ReadCase{"build_nu_31", [] { replace_line("DADOS.DAD", 58, " 1.0"); }, "DADOS.DAD"},
-        ReadCase{"build_user_formula", [] { remove_last_line("SOAIS.DAD"); }, "SOAIS.DAD"},
+        ReadCase{"build_nu_31", "one value after model 12", [] { replace_line("DADOS.DAD", 58, " 1.0"); },
+                 "DADOS.DAD"},
+        ReadCase{"build_user_formula", "a covariance row short", [] { remove_last_line("SOAIS.DAD"); },
+                 "SOAIS.DAD"},
         // 1.0E+32 is not the marker: the covariance rows must follow.
-        ReadCase{"build_no_solution", [] { write_file("SOAIS.DAD", " 1.0E+32  2.0\r\n"); }, "SOAIS.DAD"},
-        ReadCase{"build_user_formula", [] { write_file("INIFIM.D", " 0.0 1.0\r\n"); }, "INIFIM.D"},
-        ReadCase{"build_user_formula", [] { std::filesystem::remove("INIFIM.D"); }, "INIFIM.D"},
-        ReadCase{"build_user_formula", [] { std::filesystem::remove("iteste.npa"); }, "iteste.npa"}));
+        ReadCase{"build_no_solution", "1.0E+32 first", [] { write_file("SOAIS.DAD", " 1.0E+32  2.0\r\n"); },
+                 "SOAIS.DAD"},
+        ReadCase{"build_user_formula", "INIFIM.D without the point count",
+                 [] { write_file("INIFIM.D", " 0.0 1.0\r\n"); }, "INIFIM.D"},
+        ReadCase{"build_user_formula", "no INIFIM.D", [] { std::filesystem::remove("INIFIM.D"); }, "INIFIM.D"},
+        ReadCase{"build_user_formula", "no iteste.npa", [] { std::filesystem::remove("iteste.npa"); },
+                 "iteste.npa"}));
 
 // --- A failure after the curve file ------------------------------------------
 

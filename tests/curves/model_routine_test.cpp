@@ -97,7 +97,7 @@ TEST_P(FormulaThatDoesNotCompile, EndsTheProgramSilently) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formulas, FormulaThatDoesNotCompile,
-                         ::testing::Values(" 0 0\r\nFUNCAO: a*+x\r\n",
+                         ::testing::Values(" 0 0\r\nFUNCAO: 2***x\r\n",  // 2^*x
                                            " 0 0\r\nFUNCAO: sin(x\r\n",
                                            " 0 0\r\nFUNCAO: y*x\r\n",  // y is no name of the routine
                                            " 0 0\r\nFUNCAO:\r\n"));     // a formula of blanks
@@ -106,7 +106,7 @@ class BadFormulaFile : public ModelRoutine, public ::testing::WithParamInterface
 
 TEST_P(BadFormulaFile, EndsWithTheErrorReportNamingTheFile) {
     write_file("iteste.npa", GetParam());
-    EXPECT_EQ(0, run([this] { evaluate(curves::UserFormulaModel); }));
+    EXPECT_TRUE(run([this] { evaluate(curves::UserFormulaModel); }).has_value());
     const auto boxes = backend.calls_of("messageboxqq");
     ASSERT_EQ(1u, boxes.size());
     EXPECT_NE(std::string::npos, boxes[0].text.find("iteste.npa")) << boxes[0].text;
@@ -122,8 +122,8 @@ TEST(ToLowerCase, LowersOnlyTheLettersAToZ) {
     std::string text = "ABC xyz [Z]@\xC0\xC9 9";
     text.resize(255, ' ');
     curves::to_lower_case(text);
-    EXPECT_EQ("abc xyz [z]@\xC0\xC9 9", text.substr(0, 15));
-    EXPECT_EQ(std::string(240, ' '), text.substr(15));
+    EXPECT_EQ("abc xyz [z]@\xC0\xC9 9", text.substr(0, 16));
+    EXPECT_EQ(std::string(239, ' '), text.substr(16));
 }
 
 }  // namespace

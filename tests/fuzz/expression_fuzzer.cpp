@@ -1,7 +1,8 @@
-// Any formula text of up to 255 characters compiles to "ok   " or "error";
+// Any formula text of up to 255 characters (the first 255 bytes of the input) compiles to "ok   " or "error";
 // a formula that compiles evaluates without touching storage it does not own.
 // No math-error hook is installed, so the functions answer their own results.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -23,10 +24,9 @@ const std::array<engine::VariableName, 9>& model_variable_names() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size > engine::FormulaLength) return 0;
     std::array<char, engine::FormulaLength> formula;
     formula.fill(' ');
-    std::memcpy(formula.data(), data, size);
+    std::memcpy(formula.data(), data, std::min(size, formula.size()));
     std::array<char, engine::StatusLength> status{};
 
     engine::release_expression();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 
 #include "models/model_library.hpp"
 #include "platform/math/math_functions.hpp"
+#include "tests/support/math_error_capture.hpp"
 #include "tests/support/numeric.hpp"
 
 namespace {
@@ -30,28 +32,9 @@ struct ValueCase {
     double y;
 };
 
-struct Report {
-    std::string name;
-    std::int32_t error_kind = 0;
-    double argument = 0.0;
-};
-
-struct ComputationEnded {
-    Report report;
-};
-
-// As the program's hook: the first report ends the computation.
-void ending_hook(std::string_view name, std::int16_t& name_length, platform::math::MathErrorRecord& record,
-                 std::int16_t& return_code) {
-    return_code = 1;
-    throw ComputationEnded{{std::string(name.substr(0, static_cast<std::size_t>(name_length))),
-                            record.error_kind, record.argument1_double()}};
-}
-
 class Models001To046 : public ::testing::Test {
 protected:
-    void SetUp() override { platform::math::install_math_error_hook(ending_hook); }
-    void TearDown() override { platform::math::install_math_error_hook(nullptr); }
+    test_support::MathErrorCapture capture;
 
     static void expect_values(const std::vector<ValueCase>& cases) {
         for (const ValueCase& value_case : cases) {
@@ -215,21 +198,25 @@ struct ReportCase {
     int model_number;
     double x;
     ParameterValues parameters;
-    Report report;
+    test_support::MathErrorReport report;
 };
+
+void PrintTo(const ReportCase& report_case, std::ostream* out) {
+    *out << "model " << report_case.model_number << ", " << report_case.report.name << " error "
+         << report_case.report.error_kind;
+}
 
 class Reports : public Models001To046, public ::testing::WithParamInterface<ReportCase> {};
 
 TEST_P(Reports, EndTheComputationAtTheFirstReport) {
     const ReportCase& report_case = GetParam();
-    try {
-        models::evaluate_builtin_model(report_case.model_number, report_case.x, report_case.parameters);
-        FAIL() << "no report";
-    } catch (const ComputationEnded& ended) {
-        EXPECT_EQ(report_case.report.name, ended.report.name);
-        EXPECT_EQ(report_case.report.error_kind, ended.report.error_kind);
-        EXPECT_TRUE(test_support::same_double(report_case.report.argument, ended.report.argument));
-    }
+    EXPECT_THROW(models::evaluate_builtin_model(report_case.model_number, report_case.x, report_case.parameters),
+                 test_support::MathComputationEnded);
+    ASSERT_EQ(capture.reports().size(), 1u);
+    const test_support::MathErrorReport& reported = capture.reports().front();
+    EXPECT_EQ(report_case.report.name, reported.name);
+    EXPECT_EQ(report_case.report.error_kind, reported.error_kind);
+    EXPECT_TRUE(test_support::same_double(report_case.report.argument, reported.argument));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,6 +14,7 @@
 
 #include "models/model_library.hpp"
 #include "platform/math/math_functions.hpp"
+#include "tests/support/math_error_capture.hpp"
 #include "tests/support/numeric.hpp"
 
 namespace {
@@ -23,47 +24,6 @@ using platform::math::MathErrorKind;
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
-
-struct ReportedError {
-    std::string name;
-    std::int32_t error_kind;
-    double argument;
-};
-
-std::vector<ReportedError> reported_errors;
-
-void record(std::string_view name, std::int16_t name_length, const platform::math::MathErrorRecord& record) {
-    const std::size_t length = name_length < 0 ? 0 : static_cast<std::size_t>(name_length);
-    reported_errors.push_back({std::string(name.substr(0, length)), record.error_kind, record.argument1_double()});
-}
-
-// Records the error and lets the failing function answer 1, 10, 100, ... for
-// the first, second, third report, so that the result shows which call got
-// which answer.
-void answering_hook(std::string_view name, std::int16_t& name_length, platform::math::MathErrorRecord& error,
-                    std::int16_t& return_code) {
-    record(name, name_length, error);
-    error.set_result(std::pow(10.0, static_cast<double>(reported_errors.size() - 1)));
-    return_code = 1;
-}
-
-struct ComputationEnded {};
-
-// Records the error and ends the computation, as the program's hook does.
-void ending_hook(std::string_view name, std::int16_t& name_length, platform::math::MathErrorRecord& error,
-                 std::int16_t& return_code) {
-    record(name, name_length, error);
-    return_code = 1;
-    throw ComputationEnded{};
-}
-
-class HookedModelTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        platform::math::install_math_error_hook(nullptr);
-        reported_errors.clear();
-    }
-};
 
 // --- The order of the error-reporting calls --------------------------------
 
@@ -77,12 +37,13 @@ struct ReportOrderCase {
 
 void PrintTo(const ReportOrderCase& order_case, std::ostream* out) { *out << "model " << order_case.model_number; }
 
-class ReportOrder : public HookedModelTest, public ::testing::WithParamInterface<ReportOrderCase> {};
+class ReportOrder : public ::testing::TestWithParam<ReportOrderCase> {};
 
 TEST_P(ReportOrder, FollowsTheModelsOrder) {
     const ReportOrderCase& order_case = GetParam();
-    platform::math::install_math_error_hook(answering_hook);
+    test_support::MathErrorCapture capture(test_support::MathErrorCapture::Reaction::AnswerPowersOfTen);
     const double y = models::evaluate_builtin_model(order_case.model_number, order_case.x, order_case.parameters);
+    const auto& reported_errors = capture.reports();
     ASSERT_EQ(reported_errors.size(), order_case.reported_arguments.size());
     for (std::size_t k = 0; k < reported_errors.size(); ++k) {
         EXPECT_TRUE(test_support::same_double(order_case.reported_arguments[k], reported_errors[k].argument))
@@ -127,18 +88,19 @@ struct FailureCase {
 
 void PrintTo(const FailureCase& failure, std::ostream* out) { *out << failure.label; }
 
-class Failure : public HookedModelTest, public ::testing::WithParamInterface<FailureCase> {};
+class Failure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(Failure, IsReportedOrStoredAsTheModelSays) {
     const FailureCase& failure = GetParam();
-    platform::math::install_math_error_hook(ending_hook);
+    test_support::MathErrorCapture capture;
+    const auto& reported_errors = capture.reports();
     if (failure.reported_name.empty()) {
         const double y = models::evaluate_builtin_model(failure.model_number, failure.x, failure.parameters);
         EXPECT_TRUE(reported_errors.empty()) << reported_errors.front().name;
         EXPECT_TRUE(test_support::same_double(failure.value_or_argument, y));
     } else {
         EXPECT_THROW(models::evaluate_builtin_model(failure.model_number, failure.x, failure.parameters),
-                     ComputationEnded);
+                     test_support::MathComputationEnded);
         ASSERT_EQ(reported_errors.size(), 1u);
         EXPECT_EQ(reported_errors[0].name, failure.reported_name);
         EXPECT_EQ(reported_errors[0].error_kind, failure.error_kind);

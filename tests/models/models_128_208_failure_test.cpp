@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +12,7 @@
 
 #include "models/model_library.hpp"
 #include "platform/math/math_functions.hpp"
+#include "tests/support/math_error_capture.hpp"
 #include "tests/support/numeric.hpp"
 
 namespace {
@@ -23,30 +23,9 @@ using platform::math::MathErrorKind;
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-struct ReportedError {
-    std::string name;
-    std::int32_t kind;
-    double argument;
-};
-
-// The hook of the program never returns; this one records the report and
-// leaves the formula by an exception.
-struct MathErrorReported {};
-
-std::optional<ReportedError> reported;
-
-void recording_hook(std::string_view name, std::int16_t& name_length, platform::math::MathErrorRecord& record,
-                    std::int16_t& return_code) {
-    const auto length = static_cast<std::size_t>(name_length < 0 ? 0 : name_length);
-    reported = ReportedError{std::string(name.substr(0, length)), record.error_kind, record.argument1_double()};
-    return_code = 1;
-    throw MathErrorReported{};
-}
-
 class ModelFailures : public ::testing::Test {
 protected:
-    void SetUp() override { platform::math::install_math_error_hook(recording_hook); }
-    void TearDown() override { platform::math::install_math_error_hook(nullptr); }
+    test_support::MathErrorCapture capture;
 };
 
 double evaluate(int model, double x, const ParameterValues& parameters) {
@@ -106,12 +85,14 @@ constexpr ReportCase ReportCases[]{
 
 TEST_F(ModelFailures, TheHookHearsTheFirstFailingCall) {
     for (const ReportCase& row : ReportCases) {
-        reported.reset();
-        EXPECT_THROW(evaluate(row.model, row.x, row.parameters), MathErrorReported) << "model " << row.model;
-        ASSERT_TRUE(reported.has_value()) << "model " << row.model;
-        EXPECT_EQ(reported->name, row.name) << "model " << row.model;
-        EXPECT_EQ(reported->kind, row.kind) << "model " << row.model;
-        EXPECT_TRUE(test_support::same_double(row.argument, reported->argument)) << "model " << row.model;
+        capture.clear();
+        EXPECT_THROW(evaluate(row.model, row.x, row.parameters), test_support::MathComputationEnded)
+            << "model " << row.model;
+        ASSERT_EQ(capture.reports().size(), 1u) << "model " << row.model;
+        const test_support::MathErrorReport& reported = capture.reports().front();
+        EXPECT_EQ(reported.name, row.name) << "model " << row.model;
+        EXPECT_EQ(reported.error_kind, row.kind) << "model " << row.model;
+        EXPECT_TRUE(test_support::same_double(row.argument, reported.argument)) << "model " << row.model;
     }
 }
 
@@ -148,10 +129,9 @@ constexpr SilentCase SilentCases[]{
 
 TEST_F(ModelFailures, InfinitiesAndNaNFromArithmeticAreStoredWithoutAReport) {
     for (const SilentCase& row : SilentCases) {
-        reported.reset();
         double value = 0.0;
         EXPECT_NO_THROW(value = evaluate(row.model, row.x, row.parameters)) << "model " << row.model;
-        EXPECT_FALSE(reported.has_value()) << "model " << row.model;
+        EXPECT_TRUE(capture.reports().empty()) << "model " << row.model;
         EXPECT_TRUE(test_support::same_double(row.value, value)) << "model " << row.model;
     }
 }

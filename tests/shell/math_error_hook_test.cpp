@@ -1,6 +1,7 @@
 #include "shell/math_error_hook.hpp"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -80,6 +81,24 @@ TEST(MathErrorHook, TakesAsManyCharactersOfTheNameAsItsLengthSays) {
     EXPECT_EQ(report("log10", 3, math::Singularity).box.text, message_for("log", "Erro:  Singularidade no argumento"));
     // A length beyond the name that was handed over takes the whole name.
     EXPECT_EQ(report("sind", 40, math::DomainError).box.text, message_for("sind", "Erro:  Domínio do argumento"));
+}
+
+// Installed in the library's slot, the hook receives the name that the
+// failing function reports under.
+TEST(MathErrorHook, EndsTheProgramWhenAnInstalledFunctionFails) {
+    test_support::InstalledRecordingBackend backend;
+    math::install_math_error_hook(shell::math_error_hook);
+    int exit_status = -1;
+    try {
+        math::nint(std::numeric_limits<double>::quiet_NaN());
+    } catch (const platform::ProgramExit& exit) {
+        exit_status = exit.status;
+    }
+    math::install_math_error_hook(nullptr);
+    EXPECT_EQ(exit_status, 0);
+    const auto boxes = backend.calls_of("messageboxqq");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, message_for("nint", "Erro:  Domínio do argumento"));
 }
 
 }  // namespace
