@@ -129,18 +129,20 @@ std::int16_t Canvas::line_to(std::int16_t x, std::int16_t y) {
 
 std::int16_t Canvas::rectangle(std::int16_t control, std::int16_t x1, std::int16_t y1, std::int16_t x2,
                                std::int16_t y2) {
-    if (control != GfillInterior && control != GborderOnly) return 0;
-    std::lock_guard lock(lock_);
-    raster().rectangle(control == GfillInterior, x1, y1, x2, y2, colour_);
-    changed();
-    return 1;
+    return closed_figure(&RasterSurface::rectangle, control, x1, y1, x2, y2);
 }
 
 std::int16_t Canvas::ellipse(std::int16_t control, std::int16_t x1, std::int16_t y1, std::int16_t x2,
                              std::int16_t y2) {
+    return closed_figure(&RasterSurface::ellipse, control, x1, y1, x2, y2);
+}
+
+std::int16_t Canvas::closed_figure(Figure figure, std::int16_t control, std::int16_t x1, std::int16_t y1,
+                                   std::int16_t x2, std::int16_t y2) {
     if (control != GfillInterior && control != GborderOnly) return 0;
     std::lock_guard lock(lock_);
-    raster().ellipse(control == GfillInterior, x1, y1, x2, y2, colour_);
+    RasterSurface surface = raster();
+    (surface.*figure)(control == GfillInterior, x1, y1, x2, y2, colour_);
     changed();
     return 1;
 }

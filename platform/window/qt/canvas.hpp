@@ -62,7 +62,12 @@ public:
     QImage snapshot() const;
 
 private:
+    using Figure = void (RasterSurface::*)(bool filled, int x1, int y1, int x2, int y2, RgbColor colour);
+
     RasterSurface raster();
+    // RECTANGLE and ELLIPSE: 2 outline, 3 filled, any other control nothing.
+    std::int16_t closed_figure(Figure figure, std::int16_t control, std::int16_t x1, std::int16_t y1,
+                               std::int16_t x2, std::int16_t y2);
     void changed();
 
     mutable std::mutex lock_;

@@ -64,7 +64,7 @@ auto QtBackend::on_window_thread(Call&& call) {
 
 bool QtBackend::set_window_config(WindowConfig& config) {
     return on_window_thread([&] {
-        FrameWindow& frame = layer_.frame();
+        MainFrame& frame = layer_.frame();
         const QSize screen = screen_of(frame).geometry().size();
         const QSize cell = layer_.canvas().character_cell();
         const bool unchanged =
@@ -78,7 +78,7 @@ bool QtBackend::set_window_config(WindowConfig& config) {
 
 int QtBackend::get_frame_size(int request, QwInfo& info) {
     return on_window_thread([&] {
-        FrameWindow& frame = layer_.frame();
+        MainFrame& frame = layer_.frame();
         QRect area;
         if (request == SizeMax) {
             area = screen_of(frame).availableGeometry();
@@ -99,7 +99,7 @@ int QtBackend::get_frame_size(int request, QwInfo& info) {
 
 int QtBackend::set_frame_size(const QwInfo& info) {
     return on_window_thread([&] {
-        FrameWindow& frame = layer_.frame();
+        MainFrame& frame = layer_.frame();
         if (info.type == WindowMaximise) {
             frame.showMaximized();
             return 0;
@@ -118,8 +118,7 @@ int QtBackend::set_exit_mode(int mode) {
 
 int QtBackend::message_box(std::string_view message, std::string_view caption, int type) {
     return on_window_thread([&] {
-        return show_message_box(layer_.frame(), from_windows1252(until_nul(message)),
-                                from_windows1252(until_nul(caption)), type);
+        return show_message_box(layer_.frame(), from_windows1252(message), from_windows1252(caption), type);
     });
 }
 

@@ -13,7 +13,7 @@
 #include "platform/window/menus.hpp"
 #include "platform/window/qt/canvas.hpp"
 #include "platform/window/qt/font_catalogue.hpp"
-#include "platform/window/qt/frame_window.hpp"
+#include "platform/window/qt/main_frame.hpp"
 #include "platform/window/qt/menu_bar.hpp"
 #include "platform/window/qt/program_gate.hpp"
 
@@ -57,7 +57,7 @@ public:
 
     ProgramGate& gate() { return gate_; }
     Canvas& canvas() { return canvas_; }
-    FrameWindow& frame() { return frame_; }
+    MainFrame& frame() { return frame_; }
     MenuBar& menu_bar() { return menu_bar_; }
     FontCatalogue& fonts() { return fonts_; }
 
@@ -69,7 +69,7 @@ private:
 
     ProgramGate gate_;
     Canvas canvas_;
-    FrameWindow frame_;
+    MainFrame frame_;
     MenuBar menu_bar_;
     FontCatalogue fonts_;
     std::unique_ptr<QtBackend> backend_;
@@ -77,7 +77,7 @@ private:
     mutable std::mutex exit_lock_;
     bool ended_ = false;
     int exit_status_ = 0;
-    int exit_mode_ = ExitPersist;
+    int exit_mode_ = ExitPrompt;
     bool closing_ = false;
 };
 

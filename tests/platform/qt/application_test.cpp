@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <chrono>
 
@@ -50,6 +52,24 @@ TEST(QtApplicationTest, ExitStatusIsTheOneGivenToExitProgram) {
                   platform::exit_program(3);
               }),
               3);
+}
+
+// With the exit mode left as it starts, the frame asks before it closes.
+TEST(QtApplicationTest, WithoutExitModeTheUserIsAskedBeforeTheFrameCloses) {
+    EXPECT_EQ(run([] {
+                  QMetaObject::invokeMethod(qApp, [] {
+                      auto* poll = new QTimer(qApp);
+                      QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+                          auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                          if (box == nullptr) return;
+                          poll->stop();
+                          box->button(QMessageBox::Yes)->click();
+                      });
+                      poll->start(10);
+                  });
+                  platform::exit_program(5);
+              }),
+              5);
 }
 
 TEST(QtApplicationTest, ExitCommandEndsASleepingProgramWithStatus0) {

@@ -1,4 +1,6 @@
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QPrinter>
 #include <cstring>
@@ -44,6 +46,20 @@ TEST_F(QtSurfaceOutputTest, SavedBitmapHoldsTheSurface) {
     QImage saved(QStringLiteral("plot.bmp"), "BMP");
     ASSERT_EQ(saved.size(), surface.size());
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), surface);
+}
+
+TEST_F(QtSurfaceOutputTest, SaveCommandWritesTheSurfaceToTheBitmapTheUserNames) {
+    draw_surface();
+    const QString chosen = QDir::current().absoluteFilePath(QStringLiteral("grafico"));
+    when_modal_shown([&](QWidget& shown) {
+        auto& dialog = dynamic_cast<QFileDialog&>(shown);
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+        dialog.selectFile(chosen);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(layer_.perform(PredefinedCommand::Save), 0);
+    const QImage saved(QStringLiteral("grafico.bmp"), "BMP");
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), layer_.canvas().snapshot());
 }
 
 TEST_F(QtSurfaceOutputTest, PrintedDocumentHoldsTheSurfaceWithoutLoss) {

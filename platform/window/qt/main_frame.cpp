@@ -1,4 +1,4 @@
-#include "platform/window/qt/frame_window.hpp"
+#include "platform/window/qt/main_frame.hpp"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -10,7 +10,7 @@
 
 namespace platform::qt {
 
-FrameWindow::FrameWindow(Canvas& canvas)
+MainFrame::MainFrame(Canvas& canvas)
     : mdi_area_(new QMdiArea(this)),
       canvas_view_(new CanvasView(canvas)),
       scroll_area_(new QScrollArea),
@@ -24,16 +24,16 @@ FrameWindow::FrameWindow(Canvas& canvas)
     child_window_->show();
 }
 
-void FrameWindow::surface_resized() { canvas_view_->surface_resized(); }
+void MainFrame::surface_resized() { canvas_view_->surface_resized(); }
 
-void FrameWindow::set_child_caption(const QString& caption) { child_window_->setWindowTitle(caption); }
+void MainFrame::set_child_caption(const QString& caption) { child_window_->setWindowTitle(caption); }
 
-void FrameWindow::set_fit_to_view(bool fit) {
+void MainFrame::set_fit_to_view(bool fit) {
     scroll_area_->setWidgetResizable(fit);
     canvas_view_->set_fit_to_view(fit);
 }
 
-void FrameWindow::closeEvent(QCloseEvent* event) {
+void MainFrame::closeEvent(QCloseEvent* event) {
     event->accept();
     if (close_handler_) close_handler_();
 }

@@ -16,9 +16,9 @@ namespace platform::qt {
 class Canvas;
 class CanvasView;
 
-class FrameWindow : public QMainWindow {
+class MainFrame : public QMainWindow {
 public:
-    explicit FrameWindow(Canvas& canvas);
+    explicit MainFrame(Canvas& canvas);
 
     // What closing the frame does (the user's close, or close()).
     void set_close_handler(std::function<void()> handler) { close_handler_ = std::move(handler); }
