@@ -37,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(Widths, ZoomTable,
                                            ZoomCase{1001, {800, 600}, {2401, 1801}},
                                            ZoomCase{2401, {800, 600}, {800, 600}},
                                            ZoomCase{720, {800, 600}, {800, 600}},
-                                           ZoomCase{1024, {800, 600}, {800, 600}}));
+                                           ZoomCase{1024, {800, 600}, {800, 600}}),
+                         [](const ::testing::TestParamInfo<ZoomCase>& info) {
+                             return "Width" + std::to_string(info.param.width);
+                         });
 
 class MenuCommands : public RecordingBackendTest {
 protected:
@@ -98,6 +101,7 @@ TEST_F(MenuCommands, Graph2DOnlyAsksForAPass) {
 }
 
 struct PrintCase {
+    std::string name;
     void (*command)(std::int32_t&);
     std::string message_utf8;
 };
@@ -123,10 +127,11 @@ TEST_P(PrintCommands, ShowTheirMessageThenPrint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Both, PrintCommands,
-    ::testing::Values(PrintCase{shell::menu_print_superzoom,
+    ::testing::Values(PrintCase{"Superzoom", shell::menu_print_superzoom,
                                 "O processo de impressão é lento. Por favor: clique OK e aguarde."},
-                      PrintCase{shell::menu_print_screen,
+                      PrintCase{"Screen", shell::menu_print_screen,
                                 "Esta impressão é um esboço. Uma impressão com qualidade é obtida no item "
-                                "\"Imprimir gráfico (superzoom)...\""}));
+                                "\"Imprimir gráfico (superzoom)...\""}),
+    [](const ::testing::TestParamInfo<PrintCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -173,7 +173,10 @@ TEST_P(StartUpCanvas, IsThePlatformsChoiceCutTo800x600WhenWider) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, StartUpCanvas,
                          ::testing::Values(CanvasCase{1024, 768, 800, 600, 2}, CanvasCase{801, 700, 800, 600, 2},
-                                           CanvasCase{800, 700, 800, 700, 1}, CanvasCase{640, 480, 640, 480, 1}));
+                                           CanvasCase{800, 700, 800, 700, 1}, CanvasCase{640, 480, 640, 480, 1}),
+                         [](const ::testing::TestParamInfo<CanvasCase>& info) {
+                             return "Width" + std::to_string(info.param.platform_width);
+                         });
 
 struct FrameCase {
     platform::QwInfo largest;
@@ -204,7 +207,11 @@ TEST_P(StartUpFrame, RestoresTo98By89PercentThenMaximises) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StartUpFrame,
                          ::testing::Values(FrameCase{{0, 3, 5, 800, 1200}, 1176, 711},
-                                           FrameCase{{0, 0, 0, 600, 1000}, 980, 533}));
+                                           FrameCase{{0, 0, 0, 600, 1000}, 980, 533}),
+                         [](const ::testing::TestParamInfo<FrameCase>& info) {
+                             return "Largest" + std::to_string(info.param.largest.width) + "x" +
+                                    std::to_string(info.param.largest.height);
+                         });
 
 TEST(StartUpDirectory, TextsFileIsInTheStartDirectory) {
     test_support::TempDirectory directory;
