@@ -7,8 +7,12 @@
 
 namespace models {
 
+void no_such_model(int model_number) {
+    throw std::out_of_range("no built-in model " + std::to_string(model_number));
+}
+
 double evaluate_builtin_model(int model_number, double x, const ParameterValues& parameters) {
-    if (model_number < 1) throw std::out_of_range("no built-in model " + std::to_string(model_number));
+    if (model_number < 1) no_such_model(model_number);
     if (model_number <= 46) return models_001_046(model_number, x, parameters);
     if (model_number <= 76) return models_047_076(model_number, x, parameters);
     if (model_number <= 102) return models_077_102(model_number, x, parameters);
@@ -16,7 +20,7 @@ double evaluate_builtin_model(int model_number, double x, const ParameterValues&
     if (model_number <= 155) return models_128_155(model_number, x, parameters);
     if (model_number <= 184) return models_156_184(model_number, x, parameters);
     if (model_number <= BuiltInModelCount) return models_185_208(model_number, x, parameters);
-    throw std::out_of_range("no built-in model " + std::to_string(model_number));
+    no_such_model(model_number);
 }
 
 }  // namespace models

@@ -7,7 +7,8 @@
 namespace platform {
 
 // DELFILESQQ: deletes every file whose name matches without regard to letter
-// case; answers how many were deleted.
+// case (directories are left alone; "*" and "?" are ordinary characters);
+// answers how many were deleted.
 int delfilesqq(std::string_view name);
 
 // GETDRIVEDIRQQ: the current directory, Windows-1252, stored at the buffer's
@@ -15,7 +16,8 @@ int delfilesqq(std::string_view name);
 // (or does not fit, or has a character that Windows-1252 lacks).
 std::size_t getdrivedirqq(std::span<char> buffer);
 
-// CHANGEDIRQQ: makes the directory current; true on success.
+// CHANGEDIRQQ: makes the directory (Windows-1252, trailing blanks not part
+// of it) current; true on success.
 bool changedirqq(std::string_view directory);
 
 }  // namespace platform

@@ -28,7 +28,10 @@ inline constexpr int ErrorAlreadyAllocated = 151;    // "allocatable array is al
 std::string_view error_text(int status);
 
 // The platform's fatal error report: a task-modal message box that names the
-// error (number and text) and the file, then exit_program.
+// error (number and text) and the file, then exit_program(1).
+//   "Erro 29: file not found\nArquivo: DADOS.DAD", caption "Korvane - Graph 2D",
+//   exclamation icon with an OK button. StatusEndOfFile is reported as
+//   ErrorEndOfFileDuringRead.
 [[noreturn]] void report_fatal_error(int status, std::string_view file_name);
 
 }  // namespace platform

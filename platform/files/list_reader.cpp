@@ -37,13 +37,7 @@ public:
     // Passes blanks, record ends and the one comma that may separate the
     // previous value from the next; a further comma is a null value.
     NextItem find_next_item() {
-        for (;;) {
-            if (record_ >= records_.size()) return NextItem::EndOfFile;
-            if (position_ >= records_[record_].size()) {
-                ++record_;
-                position_ = 0;
-                continue;
-            }
+        while (reach_character()) {
             const char c = records_[record_][position_];
             if (is_blank(c)) {
                 ++position_;
@@ -57,6 +51,7 @@ public:
                 return NextItem::Value;
             }
         }
+        return NextItem::EndOfFile;
     }
 
     // Takes the value that find_next_item found; answers the status.
@@ -79,14 +74,8 @@ private:
     // closing quote must be followed by a separator or the record end.
     int take_quoted(std::string& text) {
         ++position_;
-        for (;;) {
-            if (record_ >= records_.size()) return StatusEndOfFile;
+        while (reach_character()) {
             const std::string& record = records_[record_];
-            if (position_ >= record.size()) {
-                ++record_;
-                position_ = 0;
-                continue;
-            }
             const char c = record[position_++];
             if (c != Quote) {
                 text += c;
@@ -98,6 +87,17 @@ private:
                 return separated ? StatusOk : ErrorListSyntax;
             }
         }
+        return StatusEndOfFile;
+    }
+
+    // Passes record ends up to the next character; false when the records
+    // end first.
+    bool reach_character() {
+        while (record_ < records_.size() && position_ >= records_[record_].size()) {
+            ++record_;
+            position_ = 0;
+        }
+        return record_ < records_.size();
     }
 
     std::span<const std::string> records_;

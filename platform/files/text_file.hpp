@@ -8,9 +8,17 @@
 //
 // Every operation comes in two forms: try_... answers a status (StatusOk,
 // StatusEndOfFile, or an error number); the other form ends the program with
-// the fatal error report that names the error and the file.
+// the fatal error report that names the error and the file (an end of file
+// as ErrorEndOfFileDuringRead).
+//
+// Trailing blanks of a name are not part of it. Opening an open file closes
+// it first. Reads after the first write find the end of the file; reads and
+// writes on a file that is not open answer ErrorFileNotOpen; closing a file
+// that is not open does nothing. An open file is registered with the
+// process, so that exit_program closes it.
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <initializer_list>
 #include <span>
@@ -45,7 +53,9 @@ public:
     int try_read_record(std::span<char> target);
     // Passes over exactly one record, an empty one included.
     int try_skip_record();
-    // Ew.d form: the first width characters of the next record.
+    // Ew.d form: the first width characters of the next record (a shorter
+    // record is blank-padded); ErrorInputConversion when they do not convert.
+    // The single form rounds the field's decimal value directly to float.
     int try_read_e_field(double& value, int width, int digits);
     int try_read_e_field(float& value, int width, int digits);
 
@@ -70,7 +80,11 @@ public:
 
 private:
     void close_on_exit() noexcept override;
-    void require(int status);
+    void require(int status) const;
+    // The next record to read, nullptr at the end of the file.
+    const std::string* next_readable_record();
+    template <typename Real>
+    int read_field(Real& value, int width, int digits);
 
     std::string name_;
     std::filesystem::path path_;
@@ -82,7 +96,9 @@ private:
 };
 
 // Resolves a file name as the files do: an existing entry of any letter case
-// in the name's directory (the exact spelling first), else the name as given.
+// in the name's directory (the exact spelling first, then the first in byte
+// order), else the name as given. Only the last component of the name is
+// matched this way.
 std::filesystem::path resolve_file_name(std::string_view name);
 
 }  // namespace platform

@@ -13,6 +13,9 @@ using platform::RgbColor;
 
 namespace {
 
+// The background before the program sets one.
+constexpr RgbColor InitialBackground = 0x000000;
+
 constexpr std::string_view PauseText = "&Pause\tCtrl+S";
 constexpr std::string_view ResumeText = "&Resume\tCtrl+Q";
 
@@ -54,6 +57,15 @@ bool choose(Field& field, long chosen) {
 
 }  // namespace
 
+void PrintTo(const RecordedCall& call, std::ostream* out) {
+    *out << call.op << '(';
+    for (std::size_t index = 0; index < call.numbers.size(); ++index) *out << (index == 0 ? "" : ", ") << call.numbers[index];
+    *out << ')';
+    if (!call.text.empty()) *out << " \"" << call.text << '"';
+    if (!call.detail.empty()) *out << " [" << call.detail << ']';
+    if (call.colour != 0) *out << " #" << std::hex << call.colour << std::dec;
+}
+
 std::vector<MenuModel> default_menu_bar() {
     return {
         menu("&File", {{"&Print...", PredefinedCommand::Print},
@@ -87,9 +99,10 @@ RecordingBackend::RecordingBackend() : RecordingBackend(Options{}) {}
 
 RecordingBackend::RecordingBackend(Options options)
     : options_(std::move(options)),
-      image_(std::make_unique<platform::OwnedRaster>(options_.default_width, options_.default_height, background_)),
+      image_(std::make_unique<platform::OwnedRaster>(options_.default_width, options_.default_height, InitialBackground)),
       frame_current_(options_.frame_current),
       palette_(platform::default_palette()),
+      background_(InitialBackground),
       menus_(default_menu_bar()) {
     window_config_.width = static_cast<std::int16_t>(options_.default_width);
     window_config_.height = static_cast<std::int16_t>(options_.default_height);

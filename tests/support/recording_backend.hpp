@@ -35,10 +35,13 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/window/backend.hpp"
 #include "platform/window/raster.hpp"
@@ -57,6 +60,10 @@ struct RecordedCall {
 
     friend bool operator==(const RecordedCall&, const RecordedCall&) = default;
 };
+
+// How gtest shows a call in a failure message: op(numbers) "text" [detail]
+// #colour (the colour when not black).
+void PrintTo(const RecordedCall& call, std::ostream* out);
 // Numbers by op:
 //   setwindowconfig    width, height, text_columns, text_rows, colours, font_size as passed; text = title
 //   getwsizeqq         request            setwsizeqq  type, x, y, height, width
@@ -140,6 +147,7 @@ public:
     std::vector<RecordedCall> calls() const;
     std::vector<RecordedCall> calls_of(std::string_view op) const;
     std::size_t count(std::string_view op) const;
+    // Forgets the calls and the shown dialogs; the state stays.
     void clear_calls();
     std::vector<ShownDialog> shown_dialogs() const;
 
@@ -219,7 +227,7 @@ private:
     platform::XYCoord position_;
     std::int16_t colour_index_ = 15;
     platform::RgbColor colour_ = 0xFFFFFF;
-    platform::RgbColor background_ = 0x000000;
+    platform::RgbColor background_;
     std::int16_t text_colour_ = 15;
     std::int32_t rotation_ = 0;
     std::string font_;
@@ -238,6 +246,12 @@ public:
     ~InstalledRecordingBackend() override;
     InstalledRecordingBackend(const InstalledRecordingBackend&) = delete;
     InstalledRecordingBackend& operator=(const InstalledRecordingBackend&) = delete;
+};
+
+// A test with a recording backend installed, named backend.
+class RecordingBackendTest : public ::testing::Test {
+protected:
+    InstalledRecordingBackend backend;
 };
 
 }  // namespace test_support

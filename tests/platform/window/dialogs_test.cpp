@@ -34,11 +34,10 @@ const platform::DialogTemplate& sample_dialog() {
     return resource;
 }
 
-class DialogRecord : public ::testing::Test {
+class DialogRecord : public test_support::RecordingBackendTest {
 protected:
     void SetUp() override { ASSERT_TRUE(platform::dlginit(sample_dialog(), dialog)); }
 
-    test_support::InstalledRecordingBackend backend;
     platform::Dialog dialog;
 };
 

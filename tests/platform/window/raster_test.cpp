@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{0, 0, 1, 4, {"#.", "#.", ".#", ".#", ".#"}},
                       // Partly outside: only the part on the surface is painted.
                       LineCase{-2, 1, 6, 1, {"....", "####", "...."}},
-                      LineCase{-3, -3, 2, 2, {"#..", ".#.", "..#"}}));
+                      LineCase{-3, -3, 2, 2, {"#..", ".#.", "..#"}},
+                      LineCase{-32768, 1, 32767, 1, {"....", "####"}}));
 
 // Every line between two points of a small grid: its reverse paints the same
 // pixels, it is 8-connected with one pixel per step of its longer axis, and it
@@ -178,6 +179,18 @@ TEST(EllipseProperties, EveryBoxUpTo12By12) {
             }
         }
     }
+}
+
+// Boxes as wide as 16-bit coordinates allow: the ellipse's middle covers the
+// surface; the right end of a box 65535 pixels wide lands on column 0 alone.
+TEST(Ellipse, TheWidestBoxOfSixteenBitCoordinates) {
+    OwnedRaster middle(4, 4, Paper);
+    middle.surface().ellipse(true, -32768, -32768, 32767, 32767, Ink);
+    EXPECT_EQ(art(middle.surface()), (std::vector<std::string>{"####", "####", "####", "####"}));
+
+    OwnedRaster edge(3, 3, Paper);
+    edge.surface().ellipse(false, -65534, 0, 0, 2, Ink);
+    EXPECT_EQ(art(edge.surface()), (std::vector<std::string>{"...", "#..", "..."}));
 }
 
 TEST(Surface, PaintsOnlyItsOwnColumnsOfAWiderStride) {

@@ -1,0 +1,142 @@
+#include "graph/axes_and_grid.hpp"
+
+#include "graph/font_chain.hpp"
+#include "graph/graph_state.hpp"
+#include "graph/pixel_lines.hpp"
+#include "graph/scratch_numbers.hpp"
+#include "graph/window_state.hpp"
+#include "platform/window/graphics.hpp"
+
+namespace graph {
+
+namespace {
+
+constexpr int MinorTicksPerInterval = 10;
+constexpr int DashSpacing = 10;
+constexpr int DashReach = 2;  // a dash joins a pixel to the one 2 further on: 3 pixels
+
+// Tick lengths, label offsets from the tick's pixel and label font, by canvas.
+struct SkeletonSizes {
+    int major_tick;
+    int minor_tick;
+    int x_label_dx;
+    int x_label_dy;  // from bottom
+    int y_label_dx;  // from left
+    int y_label_dy;
+    FaceHeights label_font;
+};
+
+constexpr SkeletonSizes NormalSizes{7, 5, -40, 10, -90, -8, TickLabelHeights};
+constexpr SkeletonSizes SuperzoomSizes{15, 13, -105, 30, -260, -20, LargeTextHeights};
+
+void draw_axis_lines(const PlotFrame& frame, const AxisScale& x_axis, const AxisScale& y_axis) {
+    for (int offset = -1; offset <= 1; ++offset) {
+        const std::int64_t y = std::int64_t{y_axis.origin_pixel} + offset;
+        draw_line(frame.left, y, frame.right, y);
+    }
+    for (int offset = -1; offset <= 1; ++offset) {
+        const std::int64_t x = std::int64_t{x_axis.origin_pixel} + offset;
+        draw_line(x, frame.bottom, x, frame.top);
+    }
+    platform::rectangle(platform::GborderOnly, coordinate16(frame.left), coordinate16(frame.bottom),
+                        coordinate16(frame.right), coordinate16(frame.top));
+}
+
+void draw_label(std::int64_t x, std::int64_t y, const TickLabel& label) {
+    platform::moveto(coordinate16(x), coordinate16(y));
+    platform::outgtext(label.view());
+}
+
+// The spacing of the minor ticks: a tenth of one tick interval.
+float minor_spacing(int length, int tick_count) {
+    if (tick_count <= 1) return 0.0f;
+    return static_cast<float>(static_cast<double>(length) / (MinorTicksPerInterval * tick_count - MinorTicksPerInterval));
+}
+
+// The pixel of major tick j + 1: the frame divided evenly into tick_count − 1
+// intervals.
+float tick_position(int start, int length, int j, int tick_count, int direction) {
+    return static_cast<float>(start + direction * (static_cast<double>(j) * length / (tick_count - 1)));
+}
+
+void draw_x_ticks(const PlotFrame& frame, const AxisScale& x_axis, const SkeletonSizes& sizes, bool grid) {
+    const int count = x_axis.tick_count;
+    const int length = frame.right - frame.left;
+    const float spacing = minor_spacing(length, count);
+    std::int64_t tx = frame.left;
+    for (int j = 1; j <= count; ++j) {
+        for (int offset = -1; offset <= 1; ++offset) {
+            draw_line(tx + offset, frame.bottom, tx + offset, std::int64_t{frame.bottom} + sizes.major_tick);
+        }
+        if (grid) {
+            const int dashes = (frame.bottom - frame.top + DashSpacing) / DashSpacing;
+            for (int m = 0; m < dashes; ++m) {
+                const std::int64_t y = std::int64_t{frame.bottom} - DashSpacing * m;
+                platform::moveto(coordinate16(tx), coordinate16(y));
+                platform::setcolorrgb(0x000000);
+                platform::lineto(coordinate16(tx), coordinate16(y - DashReach));
+            }
+        }
+        if (j != count) {
+            float minor = static_cast<float>(tx);
+            for (int k = 0; k < MinorTicksPerInterval; ++k) {
+                minor = minor + spacing;
+                const std::int64_t px = truncate_pixel(minor);
+                draw_line(px, frame.bottom, px, std::int64_t{frame.bottom} + sizes.minor_tick);
+            }
+        }
+        draw_label(tx + sizes.x_label_dx, std::int64_t{frame.bottom} + sizes.x_label_dy, x_axis.tick_labels[j]);
+        if (j != count) tx = truncate_pixel(tick_position(frame.left, length, j, count, +1));
+    }
+}
+
+void draw_y_ticks(const PlotFrame& frame, const AxisScale& y_axis, const SkeletonSizes& sizes, bool grid) {
+    const int count = y_axis.tick_count;
+    const int length = frame.bottom - frame.top;
+    const float spacing = minor_spacing(length, count);
+    std::int64_t ty = frame.bottom;
+    for (int j = 1; j <= count; ++j) {
+        for (int offset = 1; offset >= -1; --offset) {
+            draw_line(frame.left, ty + offset, std::int64_t{frame.left} - sizes.major_tick, ty + offset);
+        }
+        if (grid) {
+            const int dashes = (frame.right - frame.left + DashSpacing) / DashSpacing;
+            for (int m = 0; m < dashes; ++m) {
+                const std::int64_t x = std::int64_t{frame.left} + DashSpacing * m;
+                platform::moveto(coordinate16(x), coordinate16(ty));
+                platform::setcolorrgb(0x000000);
+                platform::lineto(coordinate16(x + DashReach), coordinate16(ty));
+            }
+        }
+        if (j != count) {
+            float minor = static_cast<float>(ty);
+            for (int k = 0; k < MinorTicksPerInterval; ++k) {
+                minor = minor - spacing;
+                const std::int64_t py = truncate_pixel(minor);
+                draw_line(frame.left, py, std::int64_t{frame.left} - sizes.minor_tick, py);
+            }
+        }
+        draw_label(std::int64_t{frame.left} + sizes.y_label_dx, ty + sizes.y_label_dy, y_axis.tick_labels[j]);
+        if (j != count) ty = truncate_pixel(tick_position(frame.bottom, length, j, count, -1));
+    }
+}
+
+}  // namespace
+
+void draw_axes_and_grid() {
+    GraphState& state = graph_state();
+    const int width = window_state.canvas_config.width;
+    const SkeletonSizes& sizes = zoom_level(width) == ZoomLevel::Superzoom ? SuperzoomSizes : NormalSizes;
+    const bool grid = state.graph_options.show_grid == 1;
+
+    platform::setcolor(0);
+    write_tick_values(state.x_axis, state.y_axis, width);
+    draw_axis_lines(state.plot_frame, state.x_axis, state.y_axis);
+    platform::setcolor(0);
+    read_tick_labels(state.x_axis, state.y_axis);
+    select_font(sizes.label_font);
+    draw_x_ticks(state.plot_frame, state.x_axis, sizes, grid);
+    draw_y_ticks(state.plot_frame, state.y_axis, sizes, grid);
+}
+
+}  // namespace graph

@@ -1,0 +1,7 @@
+#include "graph/window_state.hpp"
+
+namespace graph {
+
+WindowState window_state;
+
+}  // namespace graph

@@ -1,0 +1,18 @@
+# Copies a fixture's input files into a fresh directory, runs the driver there
+# and compares every file of the fixture's expected/ directory byte for byte.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(GLOB inputs LIST_DIRECTORIES false ${FIXTURE}/*)
+file(COPY ${inputs} DESTINATION ${WORK})
+execute_process(COMMAND ${DRIVER} WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "build_driver ended with status ${status}")
+endif()
+file(GLOB expected_files ${FIXTURE}/expected/*)
+foreach(expected ${expected_files})
+  get_filename_component(name ${expected} NAME)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${expected} ${WORK}/${name} RESULT_VARIABLE differs)
+  if(NOT differs EQUAL 0)
+    message(FATAL_ERROR "${name} differs from ${expected}")
+  endif()
+endforeach()

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "platform/files/directories.hpp"
+#include "platform/files/io_status.hpp"
+#include "platform/files/text_file.hpp"
+#include "platform/text/windows1252.hpp"
+#include "tests/support/temp_directory.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::OpenMode;
+using platform::StatusOk;
+using platform::TextFile;
+using test_support::read_file;
+using test_support::write_file;
+
+TEST(FileNames, AnExistingEntryOfAnyCaseIsTheFile) {
+    test_support::TempDirectory directory;
+    write_file("Predict_sup.dat", "1 2\r\n");
+    EXPECT_EQ(platform::resolve_file_name("PREDICT_SUP.DAT"), fs::path("Predict_sup.dat"));
+    EXPECT_EQ(platform::resolve_file_name("predict_sup.dat"), fs::path("Predict_sup.dat"));
+    EXPECT_EQ(platform::resolve_file_name("Predict_inf.dat"), fs::path("Predict_inf.dat"));
+    TextFile file;
+    ASSERT_EQ(file.try_open("PREDICT_SUP.DAT", OpenMode::CreateIfMissing), StatusOk);
+    ASSERT_EQ(file.try_write_record("3 4"), StatusOk);
+    ASSERT_EQ(file.try_close(), StatusOk);
+    EXPECT_EQ(read_file("Predict_sup.dat"), "3 4\r\n");
+    EXPECT_FALSE(fs::exists("PREDICT_SUP.DAT"));
+}
+
+TEST(FileNames, ANewFileTakesTheWritersSpelling) {
+    test_support::TempDirectory directory;
+    TextFile file;
+    ASSERT_EQ(file.try_open("inifim.d", OpenMode::CreateIfMissing), StatusOk);
+    ASSERT_EQ(file.try_close(), StatusOk);
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+    EXPECT_TRUE(fs::exists("inifim.d"));
+    EXPECT_EQ(platform::resolve_file_name("INIFIM.D"), fs::path("inifim.d"));
+}
+
+TEST(FileNames, ExactSpellingFirstThenByteOrder) {
+    test_support::TempDirectory directory;
+    write_file("avs", "");
+    write_file("Avs", "");
+    write_file("AVS", "");
+    EXPECT_EQ(platform::resolve_file_name("Avs"), fs::path("Avs"));
+    EXPECT_EQ(platform::resolve_file_name("aVs"), fs::path("AVS"));
+}
+
+TEST(FileNames, AccentedNamesAreWindows1252InTheSystemAndUtf8OnDisk) {
+    test_support::TempDirectory directory;
+    write_file("TÍTULO.TXT", "x\r\n");
+    EXPECT_EQ(platform::resolve_file_name(platform::cp1252("título.txt")), fs::path("TÍTULO.TXT"));
+    TextFile file;
+    ASSERT_EQ(file.try_open(platform::cp1252("Ação.dat"), OpenMode::CreateIfMissing), StatusOk);
+    EXPECT_TRUE(fs::exists("Ação.dat"));
+    // A name that Windows-1252 cannot spell is never a match.
+    write_file("x\xE4\xB8\xAD", "");
+    EXPECT_EQ(platform::resolve_file_name("X?"), fs::path("X?"));
+}
+
+TEST(FileNames, TrailingBlanksAreNotPartOfAName) {
+    test_support::TempDirectory directory;
+    write_file("NOMES", "\"a\"\r\n");
+    std::string padded = (fs::current_path() / "NOMES").string();
+    padded.resize(256, ' ');
+    EXPECT_EQ(platform::resolve_file_name(padded), fs::current_path() / "NOMES");
+    TextFile file;
+    EXPECT_EQ(file.try_open(padded, OpenMode::MustExist), StatusOk);
+    EXPECT_EQ(file.name(), padded);
+}
+
+TEST(Delfilesqq, DeletesEveryMatchOfAnyCase) {
+    test_support::TempDirectory directory;
+    write_file("maxmin", "");
+    write_file("MAXMIN", "");
+    write_file("MaxMin", "");
+    write_file("maxmin.d", "");
+    fs::create_directory("Maxmin ");
+    fs::create_directory("sub");
+    write_file("sub/MAXMIN", "");
+    EXPECT_EQ(platform::delfilesqq("MAXmin"), 3);
+    EXPECT_TRUE(fs::exists("maxmin.d"));
+    EXPECT_TRUE(fs::exists("sub/MAXMIN"));
+    EXPECT_EQ(platform::delfilesqq("maxmin"), 0);
+    EXPECT_EQ(platform::delfilesqq("sub/maxmin"), 1);
+    fs::create_directory("deltax");
+    EXPECT_EQ(platform::delfilesqq("DELTAX"), 0);
+    EXPECT_TRUE(fs::exists("deltax"));
+}
+
+TEST(Directories, GetdrivedirqqAndChangedirqq) {
+    test_support::TempDirectory directory;
+    const std::string start = fs::current_path().string();
+    std::array<char, 256> buffer{};
+    ASSERT_EQ(platform::getdrivedirqq(buffer), start.size());
+    EXPECT_EQ(std::string(buffer.data(), start.size()), start);
+    EXPECT_EQ(buffer.back(), ' ');
+    std::vector<char> tight(start.size());
+    EXPECT_EQ(platform::getdrivedirqq(tight), start.size());
+    std::vector<char> short_buffer(start.size() - 1, 'x');
+    EXPECT_EQ(platform::getdrivedirqq(short_buffer), 0u);
+
+    fs::create_directory("Gráfico");
+    ASSERT_TRUE(platform::changedirqq(platform::cp1252("Gráfico")));
+    const std::string inner = start + platform::cp1252("/Gráfico");
+    ASSERT_EQ(platform::getdrivedirqq(buffer), inner.size());
+    EXPECT_EQ(std::string(buffer.data(), inner.size()), inner);
+
+    fs::create_directory("\xE4\xB8\xAD");
+    fs::current_path("\xE4\xB8\xAD");
+    EXPECT_EQ(platform::getdrivedirqq(buffer), 0u);  // no Windows-1252 spelling
+
+    std::string padded = start;
+    padded.resize(256, ' ');
+    EXPECT_TRUE(platform::changedirqq(padded));
+    EXPECT_EQ(fs::current_path(), fs::path(start));
+    EXPECT_FALSE(platform::changedirqq("no such directory"));
+    EXPECT_EQ(fs::current_path(), fs::path(start));
+}
+
+}  // namespace
