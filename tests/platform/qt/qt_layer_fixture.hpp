@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <chrono>
 #include <functional>
@@ -30,13 +31,17 @@ inline bool pump_until(const std::function<bool()>& condition, int timeout_ms = 
     return true;
 }
 
-// Once a modal widget is shown (whose own event loop then runs), acts on it
-// from within that loop.
+// Once a modal widget is shown and its own event loop runs, acts on it from
+// within that loop. Acting earlier (from events that showing the widget
+// processes, before its loop starts) would end a dialog whose loop then
+// waits for ever.
 inline void when_modal_shown(std::function<void(QWidget&)> act) {
+    const int outer_loop_level = QThread::currentThread()->loopLevel();
     auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act)] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, outer_loop_level, act = std::move(act)] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || !modal->isVisible()) return;
+        if (QThread::currentThread()->loopLevel() <= outer_loop_level) return;
         poll->stop();
         poll->deleteLater();
         act(*modal);

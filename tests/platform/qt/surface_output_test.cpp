@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QImage>
 #include <QPrinter>
 #include <cstring>
@@ -54,16 +55,19 @@ TEST_F(QtSurfaceOutputTest, SavedBitmapHoldsTheSurface) {
 TEST_F(QtSurfaceOutputTest, SaveCommandWritesTheSurfaceToTheBitmapTheUserNames) {
     draw_surface();
     const QString chosen = QDir::current().absoluteFilePath(QStringLiteral("grafico"));
-    // The file dialog may still be reading the directory and ignore an early
-    // accept; then it is answered again.
-    std::function<void(QWidget&)> answer = [&](QWidget& shown) {
-        auto& dialog = dynamic_cast<QFileDialog&>(shown);
-        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
-        dialog.selectFile(chosen);
-        static_cast<QDialog&>(dialog).accept();
-        if (dialog.isVisible()) when_modal_shown(answer);
-    };
-    when_modal_shown(answer);
+    // As a user would: type the name and accept, again at every tick while the
+    // dialog stays open (it ignores an accept while it still reads the folder).
+    QTimer typist;
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(chosen);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    typist.start(20);
     EXPECT_EQ(layer_.perform(PredefinedCommand::Save), 0);
     const QImage saved(QStringLiteral("grafico.bmp"), "BMP");
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), layer_.canvas().snapshot());
