@@ -16,11 +16,10 @@ namespace graph {
 
 namespace {
 
-// Palette entries of the lines: black, purple, blue, red.
-constexpr std::int16_t Black = 0;
-constexpr std::int16_t Purple = 5;
-constexpr std::int16_t Blue = 9;
-constexpr std::int16_t Red = 12;
+using platform::PaletteBlack;
+using platform::PaletteBlue;
+using platform::PalettePurple;
+using platform::PaletteRed;
 
 // Thickening radius by zoom level.
 struct Radii {
@@ -54,7 +53,7 @@ int thickening_radius(const Radii& radii, ZoomLevel level) {
 
 void choose_colour(const LineGroup& group, const GraphState& state) {
     const GraphOptions& options = state.graph_options;
-    platform::setcolor(Black);
+    platform::setcolor(PaletteBlack);
     if (group.tool_colour && graph_kind(state.plot_data.point_count) == GraphKind::ToolGraph &&
         options.tool_line_colours == 1) {
         platform::setcolor(*group.tool_colour);
@@ -103,12 +102,12 @@ void draw_curves_and_bands() {
     const Radii prediction_radii{0, 1, 2};
 
     const std::array<LineGroup, 5> groups{{
-        {true, data.curve_x, data.curve_y, data.curve_count, false, Purple, Purple, Radii{0, 1, 3}},
-        {upper, data.upper_x, data.upper_confidence, data.upper_count, false, Red, Blue, band_radii},
-        {lower, data.lower_x, data.lower_confidence, data.lower_count, false, Blue, Blue, band_radii},
-        {upper && with_points, data.upper_x, data.upper_prediction, data.upper_count, true, std::nullopt, Red,
+        {true, data.curve_x, data.curve_y, data.curve_count, false, PalettePurple, PalettePurple, Radii{0, 1, 3}},
+        {upper, data.upper_x, data.upper_confidence, data.upper_count, false, PaletteRed, PaletteBlue, band_radii},
+        {lower, data.lower_x, data.lower_confidence, data.lower_count, false, PaletteBlue, PaletteBlue, band_radii},
+        {upper && with_points, data.upper_x, data.upper_prediction, data.upper_count, true, std::nullopt, PaletteRed,
          prediction_radii},
-        {lower && with_points, data.lower_x, data.lower_prediction, data.lower_count, true, std::nullopt, Red,
+        {lower && with_points, data.lower_x, data.lower_prediction, data.lower_count, true, std::nullopt, PaletteRed,
          prediction_radii},
     }};
     const ZoomLevel level = zoom_level(window_state.canvas_config.width);

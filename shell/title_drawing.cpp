@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::int16_t LightShadowIndex = 27;
 constexpr std::int16_t DarkShadowIndex = 25;
-constexpr std::int16_t LetterIndex = 1;
 constexpr std::int16_t RefusedFont = -1;
 
 }  // namespace
@@ -43,7 +42,7 @@ void text_at(int x, int y, std::string_view text) {
 }
 
 void shadowed_text(int x, int y, std::string_view text, int dx, int dy, const std::array<std::uint32_t, 3>& pauses) {
-    constexpr std::array<std::int16_t, 3> passes{LightShadowIndex, DarkShadowIndex, LetterIndex};
+    constexpr std::array<std::int16_t, 3> passes{LightShadowIndex, DarkShadowIndex, platform::PaletteNavy};
     for (int pass = 0; pass < 3; ++pass) {
         platform::setcolor(passes[static_cast<std::size_t>(pass)]);
         text_at(x + pass * dx, y + pass * dy, text);

@@ -17,8 +17,8 @@ namespace shell {
 
 namespace {
 
-constexpr std::int16_t Black = 0;
-constexpr std::int16_t PointBlue = 9;
+using platform::PaletteBlack;
+using platform::PaletteBlue;
 constexpr std::string_view ZeroLabel = ".000E+00";
 constexpr std::string_view LabelFile = "maxmin";
 
@@ -113,13 +113,13 @@ Labels label_texts(float x_first, float x_last, float y_min, float y_max) {
 }
 
 void draw_axes(const PreviewAxis& across, const PreviewAxis& up, const PreviewBox& box) {
-    platform::setcolor(Black);
+    platform::setcolor(PaletteBlack);
     select_first_font({"t'Arial'h17", "t'times new roman'h17", "t'courier new'h17", "t'Tahoma'h17",
                        "t'CAC FUTURA CASUAL'h17"});
-    for (int k = -1; k <= 1; ++k) line_in(Black, box.left, up.origin + k, box.right, up.origin + k);
+    for (int k = -1; k <= 1; ++k) line_in(PaletteBlack, box.left, up.origin + k, box.right, up.origin + k);
     text_at(box.right + 10, up.origin - 8, "X");
     text_at(box.right + 11, up.origin - 8, "X");
-    for (int k = -1; k <= 1; ++k) line_in(Black, across.origin + k, box.bottom, across.origin + k, box.top);
+    for (int k = -1; k <= 1; ++k) line_in(PaletteBlack, across.origin + k, box.bottom, across.origin + k, box.top);
     text_at(across.origin - 4, box.top - 21, "Y");
     text_at(across.origin - 3, box.top - 21, "Y");
     platform::rectangle(platform::GborderOnly, platform::pixel16(box.left), platform::pixel16(box.bottom),
@@ -181,7 +181,7 @@ void draw_preview(std::span<const PreviewPoint> points, const PreviewBox& box) {
     const PreviewAxis up = up_axis(y_min->y, y_max->y, box);
     draw_axes(across, up, box);
     draw_labels(across, up, labels, box);
-    platform::setcolor(PointBlue);
+    platform::setcolor(PaletteBlue);
     for (const PreviewPoint& point : points) {
         const int px = pixel_of(across, point.x, 1.0f);
         const int py = pixel_of(up, point.y, -1.0f);

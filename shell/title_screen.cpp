@@ -16,9 +16,9 @@ namespace shell {
 
 namespace {
 
-constexpr std::int16_t Black = 0;
-constexpr std::int16_t LightGrey = 7;
-constexpr std::int16_t White = 15;
+using platform::PaletteBlack;
+using platform::PaletteSilver;
+using platform::PaletteWhite;
 
 constexpr platform::RgbColor BandGrey = 0xA0A0A0;
 constexpr platform::RgbColor GrooveGrey = 0x808080;
@@ -26,7 +26,7 @@ constexpr platform::RgbColor BoxGrey = 0x909090;
 constexpr platform::RgbColor BoxFace = 0xEDCBA9;
 
 // The three lines of a groove edge: dark, light, dark.
-constexpr std::int16_t GrooveShades[3] = {Black, LightGrey, Black};
+constexpr std::int16_t GrooveShades[3] = {PaletteBlack, PaletteSilver, PaletteBlack};
 
 std::vector<PreviewPoint> read_points() {
     std::vector<PreviewPoint> points;
@@ -86,21 +86,21 @@ void draw_box(const PreviewBox& box) {
     const int b = box.bottom;
     const int t = box.top;
     filled_box(BoxGrey, l - 74, t - 30, r + 30, b + 44);
-    platform::setcolor(LightGrey);
+    platform::setcolor(PaletteSilver);
     platform::rectangle(platform::GborderOnly, platform::pixel16(l - 69), platform::pixel16(t - 25),
                         platform::pixel16(r + 25), platform::pixel16(b + 39));
-    platform::setcolor(Black);
+    platform::setcolor(PaletteBlack);
     platform::rectangle(platform::GborderOnly, platform::pixel16(l - 68), platform::pixel16(t - 24),
                         platform::pixel16(r + 24), platform::pixel16(b + 38));
     filled_box(BoxFace, l - 67, t - 23, r + 23, b + 37);
 
-    line_in(Black, l - 74, b + 44, r + 30, b + 44);
+    line_in(PaletteBlack, l - 74, b + 44, r + 30, b + 44);
     platform::lineto(platform::pixel16(r + 30), platform::pixel16(t - 30));
-    line_in(Black, l - 73, b + 43, r + 29, b + 43);
+    line_in(PaletteBlack, l - 73, b + 43, r + 29, b + 43);
     platform::lineto(platform::pixel16(r + 29), platform::pixel16(t - 29));
-    line_in(LightGrey, l - 73, b + 43, l - 73, t - 29);
+    line_in(PaletteSilver, l - 73, b + 43, l - 73, t - 29);
     platform::lineto(platform::pixel16(r + 29), platform::pixel16(t - 29));
-    line_in(White, l - 74, b + 44, l - 74, t - 30);
+    line_in(PaletteWhite, l - 74, b + 44, l - 74, t - 30);
     platform::lineto(platform::pixel16(r + 30), platform::pixel16(t - 30));
 }
 
