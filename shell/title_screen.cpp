@@ -126,8 +126,10 @@ void title_screen() {
     platform::remappalettergb(25, 0x505050);
     draw_band(w, h);
     draw_letters(w);
-    const PreviewBox box{scaled_pixel(h, 0.2f) + 20, graph::truncate_pixel(static_cast<float>(h) * 0.8f + 60.0f),
-                         scaled_pixel(h, 0.25f) - 23, graph::truncate_pixel(static_cast<float>(h) * 0.6f + 12.0f)};
+    const PreviewBox box{graph::truncate_pixel(static_cast<float>(h) * 0.2f + 20.0f),
+                         graph::truncate_pixel(static_cast<float>(h) * 0.8f + 60.0f),
+                         graph::truncate_pixel(static_cast<float>(h) * 0.25f - 23.0f),
+                         graph::truncate_pixel(static_cast<float>(h) * 0.6f + 12.0f)};
     draw_box(box);
     if (points.size() < 2) {
         draw_feature_names(box);

@@ -17,10 +17,10 @@ using test_support::RecordedCall;
 
 class TitleScreen : public test_support::RecordingBackendTest {
 protected:
-    // An 800 x 600 canvas and the given points file.
-    void draw(std::string_view points) {
+    // An 800 x 600 canvas (or another height) and the given points file.
+    void draw(std::string_view points, std::int16_t height = 600) {
         test_support::write_file("GRAFIC1.DAT", points);
-        shell::configure_canvas(800, 600);
+        shell::configure_canvas(800, height);
         backend.clear_calls();
         shell::title_screen();
     }
@@ -96,6 +96,18 @@ TEST_F(TitleScreen, OnePointShowsTheFeatureNames) {
     EXPECT_EQ(backend.count("ellipse"), 0u);
     // The raised box's face.
     EXPECT_EQ(backend.pixel(300, 300), 0xEDCBA9u);
+}
+
+// Each edge of the box is truncated as a whole: on a canvas 90 high the top
+// edge 90 * 0.25 - 23 = -0.5 is 0, not 22 - 23.
+TEST_F(TitleScreen, TruncatesEachBoxEdgeAsAWhole) {
+    draw("", 90);
+    std::vector<long> frame;
+    for (const RecordedCall& call : backend.calls_of("rectangle")) {
+        if (call.colour == 0x909090u) frame = call.numbers;
+    }
+    // L = 18 + 20 = 38, R = 72 + 60 = 132, T = 0, B = 54 + 12 = 66.
+    EXPECT_EQ(frame, (std::vector<long>{3, 38 - 74, 0 - 30, 132 + 30, 66 + 44}));
 }
 
 TEST_F(TitleScreen, TwoPointsShowThePreview) {
