@@ -31,7 +31,7 @@ std::string format_i(std::int64_t value, int width);
 // - single precision: G15.7, that is, when the value rounded to 7 significant
 //   digits is at least 0.1 and below 1e7 in magnitude, those digits in F form
 //   right-aligned in 11 columns followed by 4 blanks ("   1.000000    ",
-//   "  0.5000000    ", "     1234567.    "), otherwise E15.7
+//   "  0.5000000    ", "   1234567.    "), otherwise E15.7
 //   ("  0.1000000E-01", "  0.0000000E+00");
 // - double precision: G24.15 likewise, F form in 20 columns and 4 blanks for
 //   0.1 <= |x| < 1e15 after rounding to 15 digits, otherwise E24.15;
