@@ -6,6 +6,7 @@
 
 #include "graph/dialog_templates.hpp"
 #include "graph/graph_state.hpp"
+#include "graph/graph_texts.hpp"
 #include "graph/menu_positions.hpp"
 #include "platform/files/io_status.hpp"
 #include "platform/files/text_file.hpp"
@@ -72,7 +73,7 @@ bool ask_fit_options() {
 // A read that fails leaves what it would have set.
 void read_formula_file(GraphState& state) {
     TextFile file;
-    file.open("iteste.npa", OpenMode::CreateIfMissing);
+    file.open(FormulaFileName, OpenMode::CreateIfMissing);
     file.try_read_list({&state.formula_code, &state.band_range_code});
     file.try_read_record(state.title_line.span());
     file.try_close();
