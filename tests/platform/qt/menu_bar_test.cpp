@@ -7,6 +7,7 @@
 #include "platform/text/windows1252.hpp"
 #include "platform/window/menus.hpp"
 #include "qt_layer_fixture.hpp"
+#include "tests/support/start_up_menu_calls.hpp"
 
 namespace platform::qt::testing {
 namespace {
@@ -51,30 +52,7 @@ void other_command(std::int32_t&) {}
 using QtMenuBarTest = QtLayerTest;
 
 TEST_F(QtMenuBarTest, StartUpRebuildByPositionsLeavesTheSystemsThreeMenus) {
-    modifymenustringqq(1, 0, "&Arquivo");
-    modifymenustringqq(2, 0, "&Editar");
-    modifymenustringqq(2, 3, "&Selecionar tudo");
-    modifymenustringqq(2, 4, "&Copiar");
-    deletemenuqq(6, 0);
-    deletemenuqq(5, 0);
-    deletemenuqq(4, 0);
-    appendmenuqq(1, MenuEnabled, cp1252("&Imprimir gráfico (superzoom)..."), other_command);
-    appendmenuqq(1, MenuEnabled, "Imprimir &tela", other_command);
-    appendmenuqq(1, MenuEnabled, "&Salvar...", winsave);
-    appendmenuqq(1, MenuEnabled, "&Menu principal", winexit);
-    for (int i = 0; i < 3; ++i) deletemenuqq(1, 1);
-    deletemenuqq(2, 1);
-    deletemenuqq(2, 1);
-    deletemenuqq(2, 3);
-    appendmenuqq(2, MenuEnabled, "&Pausa", winstate);
-    modifymenustringqq(3, 0, cp1252("&Gráfico"));
-    appendmenuqq(3, MenuEnabled, cp1252("&Gráfico 2D"), graph_command);
-    deletemenuqq(3, 1);
-    deletemenuqq(3, 1);
-    appendmenuqq(3, MenuEnabled, "&Zoom", other_command);
-    appendmenuqq(3, MenuEnabled, "&Superzoom", other_command);
-    modifymenuflagsqq(1, 1, MenuGrayed);
-    for (int menu = 1; menu <= 3; ++menu) modifymenuflagsqq(menu, 0, MenuGrayed);
+    test_support::make_start_up_menu_calls(other_command);
 
     const std::vector<MenuView> expected = {
         {"&Arquivo",

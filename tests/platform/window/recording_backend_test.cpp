@@ -1,4 +1,5 @@
 #include "tests/support/recording_backend.hpp"
+#include "tests/support/start_up_menu_calls.hpp"
 
 #include <cstring>
 #include <string>
@@ -167,38 +168,11 @@ std::vector<std::string> menu_texts(const std::vector<MenuModel>& menus) {
 // three menus.
 TEST(RecordingMenus, TheStartUpRebuildLeavesThreeMenus) {
     InstalledRecordingBackend backend;
-    using platform::appendmenuqq;
-    using platform::deletemenuqq;
-    using platform::modifymenuflagsqq;
-    using platform::modifymenustringqq;
-    modifymenustringqq(1, 0, "&Arquivo");
-    modifymenustringqq(2, 0, "&Editar");
-    modifymenustringqq(2, 3, "&Selecionar tudo");
-    modifymenustringqq(2, 4, "&Copiar");
-    deletemenuqq(6, 0);
-    deletemenuqq(5, 0);
-    deletemenuqq(4, 0);
-    appendmenuqq(1, 4, "&Imprimir", remember_check);
-    appendmenuqq(1, 4, "Imprimir &tela", remember_check);
-    appendmenuqq(1, 4, "&Salvar...", platform::winsave);
-    appendmenuqq(1, 4, "&Menu principal", platform::winexit);
-    for (int i = 0; i < 3; ++i) deletemenuqq(1, 1);
-    deletemenuqq(2, 1);
-    deletemenuqq(2, 1);
-    deletemenuqq(2, 3);
-    appendmenuqq(2, 4, "&Pausa", platform::winstate);
-    modifymenustringqq(3, 0, "&Gr\xE1" "fico");
-    appendmenuqq(3, 4, "&Gr\xE1" "fico 2D", remember_check);
-    deletemenuqq(3, 1);
-    deletemenuqq(3, 1);
-    appendmenuqq(3, 4, "&Zoom", remember_check);
-    appendmenuqq(3, 4, "&Superzoom", remember_check);
-    modifymenuflagsqq(1, 1, 1);
-    modifymenuflagsqq(1, 0, 1);
+    test_support::make_start_up_menu_calls(remember_check);
 
     const auto menus = backend.menus();
     EXPECT_EQ(menu_texts(menus),
-              (std::vector<std::string>{"&Arquivo", "  &Imprimir", "  Imprimir &tela", "  &Salvar...",
+              (std::vector<std::string>{"&Arquivo", "  &Imprimir gr\xE1" "fico (superzoom)...", "  Imprimir &tela", "  &Salvar...",
                                         "  &Menu principal", "&Editar", "  &Selecionar tudo", "  &Copiar",
                                         "  &Pausa", "&Gr\xE1" "fico", "  &Gr\xE1" "fico 2D", "  &Zoom",
                                         "  &Superzoom"}));
