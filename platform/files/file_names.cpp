@@ -56,7 +56,8 @@ fs::path native_path(std::string_view name) {
     if (reported_directory) {
         const std::string_view reported = reported_directory->text;
         if (text == trim_string(reported)) return reported_directory->directory;
-        if (text.size() > reported.size() && text.starts_with(reported) && text[reported.size()] == fs::path::preferred_separator) {
+        const bool goes_on = text.size() > reported.size() && text[reported.size()] == fs::path::preferred_separator;
+        if (goes_on && text.starts_with(reported)) {
             return fs::path(reported_directory->directory.native() +
                             windows1252_to_utf8(text.substr(reported.size())));
         }

@@ -293,8 +293,8 @@ TEST_P(StartUpUnspelledDirectory, KeepsTheTextsFileInIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, StartUpUnspelledDirectory,
-                         ::testing::Values(DirectoryName{"LettersWindows1252Lacks", "ajuste_\xC5\x82\xE2\x9C\x93"},
-                                           DirectoryName{"Greek", "\xCE\xB4\xCE\xB5\xCE\xB4\xCE\xBF\xCE\xBC\xCE\xAD\xCE\xBD\xCE\xB1"},
+                         ::testing::Values(DirectoryName{"LettersWindows1252Lacks", "ajuste_ł✓"},
+                                           DirectoryName{"Greek", "δεδομένα"},
                                            DirectoryName{"NotUtf8", "ajuste_\xFF\xFE"}),
                          [](const ::testing::TestParamInfo<DirectoryName>& info) { return info.param.label; });
 

@@ -159,12 +159,12 @@ TEST_P(UnspelledDirectory, ItsReportedTextLeadsBackToIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, UnspelledDirectory,
-                         ::testing::Values(UnspelledName{"LettersWindows1252Lacks", "ajuste_\xC5\x82\xE2\x9C\x93"},
-                                           UnspelledName{"Cyrillic", "\xD0\xB4\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5"},
-                                           UnspelledName{"Chinese", "\xE4\xB8\xAD"},
+                         ::testing::Values(UnspelledName{"LettersWindows1252Lacks", "ajuste_ł✓"},
+                                           UnspelledName{"Cyrillic", "данные"},
+                                           UnspelledName{"Chinese", "中文"},
                                            UnspelledName{"NotUtf8", "ajuste_\xFF\xFE"},
                                            UnspelledName{"TrailingBlank", "ajuste "},
-                                           UnspelledName{"LackedLetterAndTrailingBlank", "ajuste_\xC5\x82 "}),
+                                           UnspelledName{"LackedLetterAndTrailingBlank", "ajuste_ł "}),
                          [](const ::testing::TestParamInfo<UnspelledName>& info) { return info.param.label; });
 
 }  // namespace
