@@ -52,8 +52,10 @@ void record_start_directory() {
     } else if (length <= state.start_directory.length) {
         state.start_directory.assign(directory);
     }
-    if (length <= LongestStartDirectory) {
+    if (length > 0 && length <= LongestStartDirectory) {
         state.names_file_path.assign(std::string(directory) + NativeSeparator + std::string(NamesFileName));
+    } else {
+        state.names_file_path.clear();
     }
 }
 

@@ -13,11 +13,12 @@ namespace shell {
 inline constexpr std::size_t LongestStartDirectory = 250;
 
 // Records the current directory in start_directory and the texts file's
-// path in names_file_path. When the directory cannot be had, a line says
-// so and the path is the separator and "NOMES". A directory longer than
-// LongestStartDirectory leaves names_file_path blank, so that the texts
-// file is not used in this run rather than looked for at a cut path; and
-// one that does not fit in start_directory leaves that blank as well.
+// path in names_file_path, whatever characters the directory's name holds.
+// When the directory cannot be had, a line says so and names_file_path is
+// blank, so that the texts file is not used in this run rather than looked
+// for in another directory. A directory longer than LongestStartDirectory
+// leaves names_file_path blank too, rather than a cut path; and one that
+// does not fit in start_directory leaves that blank as well.
 void record_start_directory();
 
 // The canvas at the platform's choice, cut to 800 x 600 when it chose a

@@ -1,13 +1,11 @@
 #include "platform/files/directories.hpp"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <system_error>
 
 #include "platform/files/file_names.hpp"
 #include "platform/text/fixed_text.hpp"
-#include "platform/text/windows1252.hpp"
 
 namespace platform {
 
@@ -27,10 +25,10 @@ std::size_t getdrivedirqq(std::span<char> buffer) {
     std::error_code error;
     const fs::path current = fs::current_path(error);
     if (error) return 0;
-    const std::optional<std::string> directory = utf8_to_windows1252_exact(current.string());
-    if (!directory || directory->size() > buffer.size()) return 0;
-    assign_string(buffer, *directory);
-    return directory->size();
+    const std::string directory = detail::reported_directory_text(current);
+    if (directory.size() > buffer.size()) return 0;
+    assign_string(buffer, directory);
+    return directory.size();
 }
 
 bool changedirqq(std::string_view directory) {

@@ -13,7 +13,8 @@ int delfilesqq(std::string_view name);
 
 // GETDRIVEDIRQQ: the current directory, Windows-1252, stored at the buffer's
 // start and padded with blanks; answers its length, 0 when it cannot be had
-// (or does not fit, or has a character that Windows-1252 lacks).
+// or does not fit. A character that Windows-1252 lacks shows as '?', yet the
+// text, and every name that goes on from it, still reaches the directory.
 std::size_t getdrivedirqq(std::span<char> buffer);
 
 // CHANGEDIRQQ: makes the directory (Windows-1252, trailing blanks not part

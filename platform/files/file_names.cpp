@@ -34,9 +34,36 @@ bool same_without_case(std::string_view left, std::string_view right) {
     });
 }
 
+// The current directory as getdrivedirqq last reported it: the text handed
+// out and the directory itself. Set on the program thread at start-up.
+struct ReportedDirectory {
+    std::string text;
+    fs::path directory;
+};
+
+std::optional<ReportedDirectory> reported_directory;
+
 }  // namespace
 
-fs::path native_path(std::string_view name) { return fs::path(windows1252_to_utf8(trim_string(name))); }
+std::string reported_directory_text(const fs::path& directory) {
+    std::string text = utf8_to_windows1252(directory.native());
+    reported_directory = ReportedDirectory{text, directory};
+    return text;
+}
+
+fs::path native_path(std::string_view name) {
+    const std::string_view text = trim_string(name);
+    if (reported_directory) {
+        const std::string_view reported = reported_directory->text;
+        if (text == trim_string(reported)) return reported_directory->directory;
+        const bool goes_on = text.size() > reported.size() && text[reported.size()] == fs::path::preferred_separator;
+        if (goes_on && text.starts_with(reported)) {
+            return fs::path(reported_directory->directory.native() +
+                            windows1252_to_utf8(text.substr(reported.size())));
+        }
+    }
+    return fs::path(windows1252_to_utf8(text));
+}
 
 std::vector<fs::path> case_insensitive_matches(std::string_view name) {
     const fs::path path = native_path(name);

@@ -9,7 +9,16 @@
 
 namespace platform::detail {
 
-// The name without trailing blanks, converted to UTF-8.
+// The Windows-1252 text of a directory that the platform reports, '?' for
+// each character (or byte that is not UTF-8) that Windows-1252 lacks. The
+// directory is remembered with its text, so that native_path leads the text,
+// and names that go on from it after the separator, back to the directory
+// itself, whatever its name; the last directory reported is the one kept.
+std::string reported_directory_text(const std::filesystem::path& directory);
+
+// The name without trailing blanks, converted to UTF-8; but a name that is
+// the reported directory's text (its trailing blanks aside), or that text
+// followed by the separator and more, begins with that directory itself.
 std::filesystem::path native_path(std::string_view name);
 
 // Every entry of the name's directory whose name equals the name's last

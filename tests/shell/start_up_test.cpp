@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "graph/graph_state.hpp"
+#include "graph/graph_texts.hpp"
 #include "graph/window_state.hpp"
+#include "platform/files/directories.hpp"
+#include "platform/files/io_status.hpp"
 #include "platform/files/text_file.hpp"
 #include "platform/text/windows1252.hpp"
 #include "platform/window/menus.hpp"
@@ -224,11 +228,22 @@ TEST(StartUpDirectory, TextsFileIsInTheStartDirectory) {
     EXPECT_EQ(backend.count("write_standard_output"), 0u);
 }
 
-TEST(StartUpDirectory, ThatCannotBeHadIsReportedAndTheTextsFileIsAtTheRoot) {
+// Another fit's texts, in a texts file outside the start directory.
+const std::string OtherFitTexts = "\"Outro ajuste\"\r\n\" \"\r\n\"Legenda\"\r\n\"A=0.9999E+09;  B=0.1234E+05\"\r\n";
+
+std::vector<fs::path> entries_of(const fs::path& directory) {
+    std::vector<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename());
+    return names;
+}
+
+TEST(StartUpDirectory, ThatCannotBeHadIsReportedAndTheTextsFileIsNotUsed) {
     test_support::TempDirectory directory;
+    test_support::write_file("NOMES", OtherFitTexts);
     fs::create_directory("gone");
     fs::current_path("gone");
-    fs::remove(fs::current_path().parent_path() / "gone");
+    fs::remove(directory.path() / "gone");
+    graph::graph_state().graph_texts = graph::GraphTexts{};
     InstalledRecordingBackend backend;
     shell::record_start_directory();
 
@@ -236,8 +251,52 @@ TEST(StartUpDirectory, ThatCannotBeHadIsReportedAndTheTextsFileIsAtTheRoot) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text, " " + platform::cp1252("Falha ao adquirir diretório atual"));
     EXPECT_EQ(graph::window_state.start_directory.trimmed(), "");
-    EXPECT_EQ(graph::window_state.names_file_path.trimmed(), "/NOMES");
+    ASSERT_EQ(graph::window_state.names_file_path.trimmed(), "");
+    // Nothing is written, and nothing is read from another directory.
+    graph::write_default_names_file();
+    EXPECT_NE(graph::read_names_file(), platform::StatusOk);
+    EXPECT_EQ(graph::graph_state().graph_texts.title_1.trimmed(), "");
+    EXPECT_EQ(graph::graph_state().graph_texts.legend_2.trimmed(), "");
+    EXPECT_EQ(entries_of(directory.path()), std::vector<fs::path>{"NOMES"});
+    EXPECT_EQ(test_support::read_file(directory.path() / "NOMES"), OtherFitTexts);
 }
+
+// Start directories whose names a Windows-1252 text cannot hold as they stand.
+struct DirectoryName {
+    const char* label;
+    const char* name;
+};
+
+class StartUpUnspelledDirectory : public ::testing::TestWithParam<DirectoryName> {};
+
+TEST_P(StartUpUnspelledDirectory, KeepsTheTextsFileInIt) {
+    test_support::TempDirectory directory;
+    test_support::write_file("NOMES", OtherFitTexts);
+    const fs::path start = directory.path() / GetParam().name;
+    fs::create_directory(start);
+    fs::current_path(start);
+    InstalledRecordingBackend backend;
+    shell::record_start_directory();
+
+    EXPECT_EQ(backend.count("write_standard_output"), 0u);
+    ASSERT_EQ(platform::resolve_file_name(graph::window_state.names_file_path.view()), start / "NOMES");
+    graph::write_default_names_file();
+    ASSERT_EQ(graph::read_names_file(), platform::StatusOk);
+    EXPECT_EQ(graph::graph_state().graph_texts.title_1.trimmed(), platform::cp1252("Título"));
+    EXPECT_EQ(graph::graph_state().graph_texts.legend_2.trimmed(), "");
+    EXPECT_EQ(entries_of(start), std::vector<fs::path>{"NOMES"});
+    EXPECT_EQ(test_support::read_file(directory.path() / "NOMES"), OtherFitTexts);
+    // The texts dialog's return to the start directory reaches it.
+    fs::current_path(directory.path());
+    EXPECT_TRUE(platform::changedirqq(graph::window_state.start_directory.view()));
+    EXPECT_EQ(fs::current_path(), start);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, StartUpUnspelledDirectory,
+                         ::testing::Values(DirectoryName{"LettersWindows1252Lacks", "ajuste_ł✓"},
+                                           DirectoryName{"Greek", "δεδομένα"},
+                                           DirectoryName{"NotUtf8", "ajuste_\xFF\xFE"}),
+                         [](const ::testing::TestParamInfo<DirectoryName>& info) { return info.param.label; });
 
 // A directory nested inside the temporary one so that its path has exactly
 // the given length; made current.

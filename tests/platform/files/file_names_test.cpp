@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "platform/files/directories.hpp"
@@ -112,10 +113,6 @@ TEST(Directories, GetdrivedirqqAndChangedirqq) {
     ASSERT_EQ(platform::getdrivedirqq(buffer), inner.size());
     EXPECT_EQ(std::string(buffer.data(), inner.size()), inner);
 
-    fs::create_directory("\xE4\xB8\xAD");
-    fs::current_path("\xE4\xB8\xAD");
-    EXPECT_EQ(platform::getdrivedirqq(buffer), 0u);  // no Windows-1252 spelling
-
     std::string padded = start;
     padded.resize(256, ' ');
     EXPECT_TRUE(platform::changedirqq(padded));
@@ -123,5 +120,51 @@ TEST(Directories, GetdrivedirqqAndChangedirqq) {
     EXPECT_FALSE(platform::changedirqq("no such directory"));
     EXPECT_EQ(fs::current_path(), fs::path(start));
 }
+
+// Directory names that the system gives but a Windows-1252 text cannot
+// hold as they stand.
+struct UnspelledName {
+    const char* label;
+    const char* name;
+};
+
+class UnspelledDirectory : public ::testing::TestWithParam<UnspelledName> {};
+
+// The text that getdrivedirqq reports leads every file operation back to
+// the real directory: changing to it, a file opened by full path, a delete.
+TEST_P(UnspelledDirectory, ItsReportedTextLeadsBackToIt) {
+    test_support::TempDirectory directory;
+    const fs::path start = directory.path() / GetParam().name;
+    fs::create_directory(start);
+    fs::current_path(start);
+    std::array<char, 260> buffer;
+    buffer.fill(' ');
+    const std::size_t length = platform::getdrivedirqq(buffer);
+    ASSERT_GT(length, 0u);
+    const std::string reported(buffer.data(), length);
+    const std::string names_file = reported + "/NOMES";
+
+    fs::current_path(directory.path());
+    ASSERT_TRUE(platform::changedirqq(reported));
+    EXPECT_EQ(fs::current_path(), start);
+    fs::current_path(directory.path());
+    TextFile file;
+    ASSERT_EQ(file.try_open(names_file, OpenMode::CreateIfMissing), StatusOk);
+    ASSERT_EQ(file.try_write_record("\"Ajuste\""), StatusOk);
+    ASSERT_EQ(file.try_close(), StatusOk);
+    EXPECT_EQ(read_file(start / "NOMES"), "\"Ajuste\"\r\n");
+    EXPECT_EQ(platform::delfilesqq(names_file), 1);
+    EXPECT_TRUE(fs::is_empty(start));
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory.path()), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UnspelledDirectory,
+                         ::testing::Values(UnspelledName{"LettersWindows1252Lacks", "ajuste_ł✓"},
+                                           UnspelledName{"Cyrillic", "данные"},
+                                           UnspelledName{"Chinese", "中文"},
+                                           UnspelledName{"NotUtf8", "ajuste_\xFF\xFE"},
+                                           UnspelledName{"TrailingBlank", "ajuste "},
+                                           UnspelledName{"LackedLetterAndTrailingBlank", "ajuste_ł "}),
+                         [](const ::testing::TestParamInfo<UnspelledName>& info) { return info.param.label; });
 
 }  // namespace
