@@ -50,7 +50,8 @@ std::int16_t setfont(std::string_view spec);
 // SETGTEXTROTATION: tenths of a degree, counter-clockwise.
 void setgtextrotation(std::int32_t tenths_of_degree);
 // OUTGTEXT: the text at the current position (its upper left corner), on a
-// transparent background, in the current colour; the position moves past it.
+// transparent background, in the current colour; the position moves to the
+// end of the text, along the text rotation.
 void outgtext(std::string_view text);
 
 }  // namespace platform

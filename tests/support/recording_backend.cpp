@@ -13,9 +13,6 @@ using platform::RgbColor;
 
 namespace {
 
-// The background before the program sets one.
-constexpr RgbColor InitialBackground = 0x000000;
-
 constexpr std::string_view PauseText = "&Pause\tCtrl+S";
 constexpr std::string_view ResumeText = "&Resume\tCtrl+Q";
 
@@ -99,16 +96,20 @@ RecordingBackend::RecordingBackend() : RecordingBackend(Options{}) {}
 
 RecordingBackend::RecordingBackend(Options options)
     : options_(std::move(options)),
-      image_(std::make_unique<platform::OwnedRaster>(options_.default_width, options_.default_height, InitialBackground)),
+      image_(std::make_unique<platform::OwnedRaster>(options_.default_width, options_.default_height,
+                                                     state_.background())),
       frame_current_(options_.frame_current),
-      palette_(platform::default_palette()),
-      background_(InitialBackground),
       menus_(default_menu_bar()) {
     window_config_.width = static_cast<std::int16_t>(options_.default_width);
     window_config_.height = static_cast<std::int16_t>(options_.default_height);
+    window_config_.font_size = options_.default_font_size;
 }
 
 void RecordingBackend::record(RecordedCall call) { calls_.push_back(std::move(call)); }
+
+int RecordingBackend::cell_width() const { return std::max(1, window_config_.font_size >> 16); }
+
+int RecordingBackend::cell_height() const { return std::max(1, window_config_.font_size & 0xFFFF); }
 
 // Scripts.
 
@@ -192,32 +193,32 @@ int RecordingBackend::image_height() const {
 
 platform::XYCoord RecordingBackend::position() const {
     std::lock_guard guard(lock_);
-    return position_;
+    return state_.position();
 }
 
 RgbColor RecordingBackend::colour() const {
     std::lock_guard guard(lock_);
-    return colour_;
+    return state_.colour();
 }
 
 RgbColor RecordingBackend::background() const {
     std::lock_guard guard(lock_);
-    return background_;
+    return state_.background();
 }
 
 RgbColor RecordingBackend::palette_entry(int index) const {
     std::lock_guard guard(lock_);
-    return palette_.at(static_cast<std::size_t>(index));
+    return state_.palette().at(static_cast<std::size_t>(index));
 }
 
 std::int16_t RecordingBackend::text_colour() const {
     std::lock_guard guard(lock_);
-    return text_colour_;
+    return state_.text_colour_index();
 }
 
 std::int32_t RecordingBackend::text_rotation() const {
     std::lock_guard guard(lock_);
-    return rotation_;
+    return state_.text_rotation();
 }
 
 std::string RecordingBackend::current_font() const {
@@ -293,7 +294,8 @@ bool RecordingBackend::set_window_config(platform::WindowConfig& config) {
     chosen = choose(config.font_size, options_.default_font_size) || chosen;
     window_config_ = config;
     if (config.width != image_->surface().width() || config.height != image_->surface().height()) {
-        image_ = std::make_unique<platform::OwnedRaster>(config.width, config.height, background_);
+        image_ = std::make_unique<platform::OwnedRaster>(config.width, config.height, state_.background());
+        state_.renewed();
     }
     return !chosen;
 }
@@ -342,7 +344,8 @@ int RecordingBackend::message_box(std::string_view message, std::string_view cap
 
 void RecordingBackend::write_standard_output(std::string_view line) {
     std::lock_guard guard(lock_);
-    record({"write_standard_output", {}, std::string(line)});
+    const auto next = state_.next_output_line(image_->surface().height() / cell_height());
+    record({"write_standard_output", {next.line}, std::string(line)});
 }
 
 // Menus.
@@ -413,74 +416,69 @@ int RecordingBackend::click_menu(PredefinedCommand command) {
 std::int16_t RecordingBackend::set_color(std::int16_t index) {
     std::lock_guard guard(lock_);
     record({"setcolor", {index}});
-    if (index < 0 || index >= platform::PaletteSize) return -1;
-    const std::int16_t previous = colour_index_;
-    colour_index_ = index;
-    colour_ = palette_[static_cast<std::size_t>(index)];
-    return previous;
+    return state_.set_color(index);
 }
 
 RgbColor RecordingBackend::set_color_rgb(RgbColor colour) {
     std::lock_guard guard(lock_);
     record({"setcolorrgb", {static_cast<long>(colour)}});
-    return std::exchange(colour_, colour & 0xFFFFFFu);
+    return state_.set_color_rgb(colour);
 }
 
 RgbColor RecordingBackend::set_background_rgb(RgbColor colour) {
     std::lock_guard guard(lock_);
     record({"setbkcolorrgb", {static_cast<long>(colour)}});
-    return std::exchange(background_, colour & 0xFFFFFFu);
+    return state_.set_background_rgb(colour);
 }
 
 RgbColor RecordingBackend::remap_palette(std::int32_t index, RgbColor colour) {
     std::lock_guard guard(lock_);
     record({"remappalettergb", {index, static_cast<long>(colour)}});
-    if (index < 0 || index >= platform::PaletteSize) return static_cast<RgbColor>(-1);
-    return std::exchange(palette_[static_cast<std::size_t>(index)], colour & 0xFFFFFFu);
+    return state_.remap_palette(index, colour);
 }
 
 std::int16_t RecordingBackend::set_text_color(std::int16_t index) {
     std::lock_guard guard(lock_);
     record({"settextcolor", {index}});
-    if (index < 0 || index >= platform::PaletteSize) return -1;
-    return std::exchange(text_colour_, index);
+    return state_.set_text_color(index);
 }
 
 void RecordingBackend::clear_screen(std::int32_t area) {
     std::lock_guard guard(lock_);
-    record({"clearscreen", {area}, {}, {}, background_});
-    image_->surface().clear(background_);
+    record({"clearscreen", {area}, {}, {}, state_.background()});
+    image_->surface().clear(state_.background());
+    state_.cleared();
 }
 
 platform::XYCoord RecordingBackend::move_to(std::int16_t x, std::int16_t y) {
     std::lock_guard guard(lock_);
     record({"moveto", {x, y}});
-    return std::exchange(position_, platform::XYCoord{x, y});
+    return state_.move_to({x, y});
 }
 
 std::int16_t RecordingBackend::line_to(std::int16_t x, std::int16_t y) {
     std::lock_guard guard(lock_);
-    record({"lineto", {x, y}, {}, {}, colour_});
-    image_->surface().line(position_.x, position_.y, x, y, colour_);
-    position_ = {x, y};
+    record({"lineto", {x, y}, {}, {}, state_.colour()});
+    const platform::XYCoord from = state_.line_to({x, y});
+    image_->surface().line(from.x, from.y, x, y, state_.colour());
     return 1;
 }
 
 std::int16_t RecordingBackend::rectangle(std::int16_t control, std::int16_t x1, std::int16_t y1, std::int16_t x2,
                                          std::int16_t y2) {
     std::lock_guard guard(lock_);
-    record({"rectangle", {control, x1, y1, x2, y2}, {}, {}, colour_});
+    record({"rectangle", {control, x1, y1, x2, y2}, {}, {}, state_.colour()});
     if (control != platform::GfillInterior && control != platform::GborderOnly) return 0;
-    image_->surface().rectangle(control == platform::GfillInterior, x1, y1, x2, y2, colour_);
+    image_->surface().rectangle(control == platform::GfillInterior, x1, y1, x2, y2, state_.colour());
     return 1;
 }
 
 std::int16_t RecordingBackend::ellipse(std::int16_t control, std::int16_t x1, std::int16_t y1, std::int16_t x2,
                                        std::int16_t y2) {
     std::lock_guard guard(lock_);
-    record({"ellipse", {control, x1, y1, x2, y2}, {}, {}, colour_});
+    record({"ellipse", {control, x1, y1, x2, y2}, {}, {}, state_.colour()});
     if (control != platform::GfillInterior && control != platform::GborderOnly) return 0;
-    image_->surface().ellipse(control == platform::GfillInterior, x1, y1, x2, y2, colour_);
+    image_->surface().ellipse(control == platform::GfillInterior, x1, y1, x2, y2, state_.colour());
     return 1;
 }
 
@@ -506,12 +504,15 @@ std::int16_t RecordingBackend::set_font(std::string_view spec) {
 void RecordingBackend::set_text_rotation(std::int32_t tenths_of_degree) {
     std::lock_guard guard(lock_);
     record({"setgtextrotation", {tenths_of_degree}});
-    rotation_ = tenths_of_degree;
+    state_.set_text_rotation(tenths_of_degree);
 }
 
 void RecordingBackend::out_text(std::string_view text) {
     std::lock_guard guard(lock_);
-    record({"outgtext", {position_.x, position_.y, rotation_}, std::string(text), font_, colour_});
+    const platform::XYCoord at = state_.position();
+    record({"outgtext", {at.x, at.y, state_.text_rotation()}, std::string(text), font_, state_.colour()});
+    // One byte is one character of the program's code page.
+    state_.advance_past_text(static_cast<int>(text.size()) * cell_width());
 }
 
 // Dialogs.

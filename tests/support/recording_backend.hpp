@@ -1,7 +1,8 @@
 #pragma once
 
 // The window backend of the tests: records every window-related call in
-// order, keeps the drawing state, paints lines, rectangles, ellipses and
+// order, keeps the platform's drawing state (the one the Qt layer keeps),
+// paints lines, rectangles, ellipses and
 // clears into an image of the configured size with the platform's rasteriser,
 // never sleeps, and answers message boxes and dialogs from a script that the
 // test gives.
@@ -11,12 +12,19 @@
 //   of Options (800 x 600, 100 columns, 37 rows, 256 colours, font size
 //   0x00080010); the values used are written back; the answer is true when no
 //   field had to be chosen. A size change makes a new image filled with the
-//   background colour.
-// - The image starts at the default size, black; the colour starts at palette
-//   entry 15 (white), the background black, the text colour 15.
-// - SETCOLOR takes the palette entry's colour at the time of the call.
+//   background colour, with the position at the origin.
+// - The image starts at the default size, black.
+// - Texts are measured in the character cell of the window config's font
+//   size (width in the high 16 bits, height in the low; by default 8 x 16),
+//   whatever the font: the backend has no glyphs to measure, and a fixed cell
+//   keeps every advance known to the test.
 // - OUTGTEXT records the text, its position, colour, rotation and the font in
-//   use; it paints no glyphs and leaves the current position where it is.
+//   use; it paints no glyphs and moves the position past the text as if every
+//   character were one cell wide.
+// - Standard output records the line it goes on: the image holds
+//   height / cell height lines; when they are full it goes on the last one
+//   (the surface scrolls, though the backend paints no text); CLEARSCREEN
+//   starts it at the top again.
 // - SETFONT answers the 1-based place of the face among the installed faces
 //   (compared without regard to letter case), -1 for any other face.
 // - MESSAGEBOXQQ answers the next scripted button, or 1 (OK) when the script
@@ -44,6 +52,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/window/backend.hpp"
+#include "platform/window/drawing_state.hpp"
 #include "platform/window/raster.hpp"
 
 namespace test_support {
@@ -68,7 +77,7 @@ void PrintTo(const RecordedCall& call, std::ostream* out);
 //   setwindowconfig    width, height, text_columns, text_rows, colours, font_size as passed; text = title
 //   getwsizeqq         request            setwsizeqq  type, x, y, height, width
 //   setexitqq          mode               messageboxqq type; text = message, detail = caption
-//   write_standard_output  text = line
+//   write_standard_output  line (0 the top); text = line
 //   appendmenuqq       menu, flags; text  deletemenuqq menu, item
 //   modifymenuflagsqq  menu, item, flags  modifymenustringqq menu, item; text
 //   clickmenuqq        the PredefinedCommand as a number
@@ -208,6 +217,9 @@ public:
 
 private:
     void record(RecordedCall call);
+    // The character cell's width and height, in pixels.
+    int cell_width() const;
+    int cell_height() const;
     MenuModel* menu_at(int menu);
     void toggle_pause();
 
@@ -220,16 +232,10 @@ private:
     std::optional<DialogAnswer> default_dialog_answer_;
     std::function<void(std::uint32_t)> sleep_routine_;
 
+    platform::DrawingState state_;
     std::unique_ptr<platform::OwnedRaster> image_;
     platform::WindowConfig window_config_;
     platform::QwInfo frame_current_;
-    platform::Palette palette_;
-    platform::XYCoord position_;
-    std::int16_t colour_index_ = 15;
-    platform::RgbColor colour_ = 0xFFFFFF;
-    platform::RgbColor background_;
-    std::int16_t text_colour_ = 15;
-    std::int32_t rotation_ = 0;
     std::string font_;
     std::vector<MenuModel> menus_;
     bool paused_ = false;

@@ -4,9 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 #include <cstring>
-#include <numbers>
 
 namespace platform::qt {
 
@@ -16,12 +14,10 @@ constexpr int DefaultFontPixels = 16;
 
 QColor to_qcolor(RgbColor colour) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | colour)); }
 
-bool is_palette_index(std::int32_t index) { return index >= 0 && index < PaletteSize; }
-
 }  // namespace
 
 Canvas::Canvas(int width, int height)
-    : palette_(default_palette()), colour_(palette_[15]), text_font_(QFontDatabase::systemFont(QFontDatabase::FixedFont)) {
+    : text_font_(QFontDatabase::systemFont(QFontDatabase::FixedFont)) {
     font_.setPixelSize(DefaultFontPixels);
     text_font_.setPixelSize(DefaultFontPixels);
     resize(width, height);
@@ -44,9 +40,8 @@ RasterSurface Canvas::raster() {
 void Canvas::resize(int width, int height) {
     std::lock_guard lock(lock_);
     image_ = QImage(width, height, QImage::Format_RGB32);
-    raster().clear(background_);
-    position_ = {};
-    text_line_ = 0;
+    raster().clear(state_.background());
+    state_.renewed();
     changed();
 }
 
@@ -68,61 +63,45 @@ QSize Canvas::character_cell() const {
 
 std::int16_t Canvas::set_color(std::int16_t index) {
     std::lock_guard lock(lock_);
-    if (!is_palette_index(index)) return -1;
-    const std::int16_t previous = colour_index_;
-    colour_index_ = index;
-    colour_ = palette_[static_cast<std::size_t>(index)];
-    return previous;
+    return state_.set_color(index);
 }
 
 RgbColor Canvas::set_color_rgb(RgbColor colour) {
     std::lock_guard lock(lock_);
-    const RgbColor previous = colour_;
-    colour_ = colour & 0xFFFFFFu;
-    return previous;
+    return state_.set_color_rgb(colour);
 }
 
 RgbColor Canvas::set_background_rgb(RgbColor colour) {
     std::lock_guard lock(lock_);
-    const RgbColor previous = background_;
-    background_ = colour & 0xFFFFFFu;
-    return previous;
+    return state_.set_background_rgb(colour);
 }
 
 RgbColor Canvas::remap_palette(std::int32_t index, RgbColor colour) {
     std::lock_guard lock(lock_);
-    if (!is_palette_index(index)) return static_cast<RgbColor>(-1);
-    const RgbColor previous = palette_[static_cast<std::size_t>(index)];
-    palette_[static_cast<std::size_t>(index)] = colour & 0xFFFFFFu;
-    return previous;
+    return state_.remap_palette(index, colour);
 }
 
 std::int16_t Canvas::set_text_color(std::int16_t index) {
     std::lock_guard lock(lock_);
-    if (!is_palette_index(index)) return -1;
-    const std::int16_t previous = text_colour_index_;
-    text_colour_index_ = index;
-    return previous;
+    return state_.set_text_color(index);
 }
 
 void Canvas::clear() {
     std::lock_guard lock(lock_);
-    raster().clear(background_);
-    text_line_ = 0;
+    raster().clear(state_.background());
+    state_.cleared();
     changed();
 }
 
 XYCoord Canvas::move_to(std::int16_t x, std::int16_t y) {
     std::lock_guard lock(lock_);
-    const XYCoord previous = position_;
-    position_ = {x, y};
-    return previous;
+    return state_.move_to({x, y});
 }
 
 std::int16_t Canvas::line_to(std::int16_t x, std::int16_t y) {
     std::lock_guard lock(lock_);
-    raster().line(position_.x, position_.y, x, y, colour_);
-    position_ = {x, y};
+    const XYCoord from = state_.line_to({x, y});
+    raster().line(from.x, from.y, x, y, state_.colour());
     changed();
     return 1;
 }
@@ -142,7 +121,7 @@ std::int16_t Canvas::closed_figure(Figure figure, std::int16_t control, std::int
     if (control != GfillInterior && control != GborderOnly) return 0;
     std::lock_guard lock(lock_);
     RasterSurface surface = raster();
-    (surface.*figure)(control == GfillInterior, x1, y1, x2, y2, colour_);
+    (surface.*figure)(control == GfillInterior, x1, y1, x2, y2, state_.colour());
     changed();
     return 1;
 }
@@ -154,26 +133,22 @@ void Canvas::set_font(const QFont& font) {
 
 void Canvas::set_text_rotation(std::int32_t tenths_of_degree) {
     std::lock_guard lock(lock_);
-    rotation_ = tenths_of_degree;
+    state_.set_text_rotation(tenths_of_degree);
 }
 
 void Canvas::out_text(const QString& text) {
     std::lock_guard lock(lock_);
     const QFontMetrics metrics(font_);
-    const double degrees = rotation_ / 10.0;
     {
         QPainter painter(&image_);
         painter.setFont(font_);
-        painter.setPen(to_qcolor(colour_));
-        painter.translate(position_.x, position_.y);
+        painter.setPen(to_qcolor(state_.colour()));
+        painter.translate(state_.position().x, state_.position().y);
         // Counter-clockwise on the screen, whose y axis points down.
-        painter.rotate(-degrees);
+        painter.rotate(-state_.text_rotation() / 10.0);
         painter.drawText(QPointF(0, metrics.ascent()), text);
     }
-    const double advance = metrics.horizontalAdvance(text);
-    const double radians = degrees * std::numbers::pi / 180.0;
-    position_ = {pixel16(position_.x + std::lround(advance * std::cos(radians))),
-                 pixel16(position_.y - std::lround(advance * std::sin(radians)))};
+    state_.advance_past_text(metrics.horizontalAdvance(text));
     changed();
 }
 
@@ -181,25 +156,24 @@ void Canvas::write_line(const QString& line) {
     std::lock_guard lock(lock_);
     const QFontMetrics metrics(text_font_);
     const int line_height = metrics.height();
-    if ((text_line_ + 1) * line_height > image_.height() && text_line_ > 0) {
+    const DrawingState::OutputLine next = state_.next_output_line(image_.height() / line_height);
+    if (next.scrolled) {
         // Scroll the surface up by one line of text.
         const int stride = static_cast<int>(image_.bytesPerLine());
         uchar* bits = image_.bits();
         const int kept_rows = image_.height() - line_height;
         std::memmove(bits, bits + static_cast<std::ptrdiff_t>(line_height) * stride,
                      static_cast<std::size_t>(kept_rows) * static_cast<std::size_t>(stride));
-        raster().rectangle(true, 0, kept_rows, image_.width() - 1, image_.height() - 1, background_);
-        --text_line_;
+        raster().rectangle(true, 0, kept_rows, image_.width() - 1, image_.height() - 1, state_.background());
     }
-    const int top = text_line_ * line_height;
-    raster().rectangle(true, 0, top, image_.width() - 1, top + line_height - 1, background_);
+    const int top = next.line * line_height;
+    raster().rectangle(true, 0, top, image_.width() - 1, top + line_height - 1, state_.background());
     {
         QPainter painter(&image_);
         painter.setFont(text_font_);
-        painter.setPen(to_qcolor(palette_[static_cast<std::size_t>(text_colour_index_)]));
+        painter.setPen(to_qcolor(state_.text_colour()));
         painter.drawText(QPointF(0, top + metrics.ascent()), line);
     }
-    ++text_line_;
     changed();
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
-// The program's child window's retained drawing surface and its drawing
-// state (palette, colours, current position, font, text angle). Every
-// operation holds the canvas lock, the child window's lock, so that both
-// threads may draw; lines, rectangles, ellipses and clears go through the
-// shared rasteriser, text through QPainter. After each change the canvas
-// tells its view to repaint. It starts black, drawing in palette entry 15
-// (white) with the text colour 15.
+// The program's child window's retained drawing surface, its drawing state
+// and its fonts. Every operation holds the canvas lock, the child window's
+// lock, so that both threads may draw; lines, rectangles, ellipses and
+// clears go through the shared rasteriser, text through QPainter, which also
+// measures how far OUTGTEXT moves the position. After each change the canvas
+// tells its view to repaint.
 
 #include <QFont>
 #include <QImage>
@@ -16,6 +15,7 @@
 #include <string_view>
 
 #include "platform/window/colours.hpp"
+#include "platform/window/drawing_state.hpp"
 #include "platform/window/graphics.hpp"
 #include "platform/window/raster.hpp"
 
@@ -73,16 +73,9 @@ private:
 
     mutable std::mutex lock_;
     QImage image_;
-    Palette palette_;
-    std::int16_t colour_index_ = 15;
-    RgbColor colour_;
-    RgbColor background_ = 0x000000;
-    std::int16_t text_colour_index_ = 15;
-    XYCoord position_;
+    DrawingState state_;
     QFont font_;
     QFont text_font_;
-    std::int32_t rotation_ = 0;
-    int text_line_ = 0;
     std::function<void()> listener_;
 };
 

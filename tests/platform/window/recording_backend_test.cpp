@@ -148,6 +148,41 @@ TEST(RecordingFonts, InstalledFacesAnswerTheirPlaceOthersMinusOne) {
     EXPECT_EQ(texts[0].detail, "t'Arial'h18w10i");
 }
 
+// Texts are measured in the character cell of the window config's font size,
+// whatever the font: OUTGTEXT ends one cell per character further on.
+TEST(RecordingFonts, TextMovesThePositionOneCellPerCharacter) {
+    InstalledRecordingBackend backend;
+    platform::moveto(7, 8);
+    platform::setgtextrotation(900);
+    platform::outgtext("Y label  ");
+    EXPECT_EQ(backend.position().x, 7);
+    EXPECT_EQ(backend.position().y, 8 - 9 * 8);
+
+    platform::WindowConfig config = chosen_by_platform();
+    config.font_size = (10 << 16) | 20;
+    platform::setwindowconfig(config);
+    platform::setgtextrotation(0);
+    platform::moveto(7, 8);
+    platform::outgtext("abc");
+    platform::outgtext("de");
+    EXPECT_EQ(backend.calls_of("outgtext")[2].numbers, (std::vector<long>{37, 8, 0})) << "text after text";
+    EXPECT_EQ(backend.position().x, 7 + 5 * 10);
+}
+
+// Standard output goes one line below the other, on the last line once the
+// image is full, and at the top again after a clear.
+TEST(RecordingStandardOutput, LinesAreRecordedWithTheLineTheyGoOn) {
+    InstalledRecordingBackend::Options options;
+    options.default_height = 40;  // two lines of the 16-pixel cell
+    InstalledRecordingBackend backend(options);
+    for (const char* line : {"a", "b", "c"}) platform::write_standard_output(line);
+    platform::clearscreen(0);
+    platform::write_standard_output("d");
+    std::vector<long> lines;
+    for (const auto& call : backend.calls_of("write_standard_output")) lines.push_back(call.numbers.at(0));
+    EXPECT_EQ(lines, (std::vector<long>{0, 1, 1, 0}));
+}
+
 TEST(RecordingFonts, TheInstalledFacesAreConfigurable) {
     InstalledRecordingBackend::Options options;
     options.installed_faces = {};
