@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "curves/curve_builder.hpp"
+#include "curves/fit_directory_files.hpp"
 
 namespace {
 
@@ -64,10 +65,10 @@ public:
           previous_(std::filesystem::current_path()) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directory(path_);
-        write(path_ / "DADOS.DAD", fit_input_file(model_number));
-        write(path_ / "SOAIS.DAD", fit_solution_file());
-        write(path_ / "INIFIM.D", " -2.0 3.0\r\n 500\r\n");
-        write(path_ / "iteste.npa", " 0 0\r\nFUNCAO: " + std::string(Polynomial) + "\r\n");
+        write(path_ / curves::FitInputFileName, fit_input_file(model_number));
+        write(path_ / curves::FitSolutionFileName, fit_solution_file());
+        write(path_ / curves::CurveRangeFileName, " -2.0 3.0\r\n 500\r\n");
+        write(path_ / curves::FormulaFileName, " 0 0\r\nFUNCAO: " + std::string(Polynomial) + "\r\n");
         std::filesystem::current_path(path_);
     }
     ~FitDirectory() {

@@ -8,6 +8,7 @@
 #include "curves/curve_arrays.hpp"
 #include "curves/curve_computation.hpp"
 #include "curves/curve_output_files.hpp"
+#include "curves/fit_directory_files.hpp"
 #include "curves/fit_input_files.hpp"
 #include "curves/input_problem.hpp"
 #include "curves/model_routine.hpp"
@@ -17,7 +18,6 @@
 namespace curves {
 namespace {
 
-constexpr const char* CurveRangeFileName = "INIFIM.D";
 // Beyond this many degrees of freedom the confidence factor is 2.
 constexpr std::int32_t LargeSampleDegrees = 30;
 
@@ -51,7 +51,7 @@ CurveBandBuilder& builder() {
     return state;
 }
 
-// "INIFIM.D": xi and xf, then the number of curve points. The grid's ends
+// The curve range file: xi and xf, then the number of curve points. The grid's ends
 // go straight into the first variable's abscissae.
 void CurveBandBuilder::read_curve_range() {
     double last_abscissa = 0.0;
@@ -144,8 +144,8 @@ void CurveBandBuilder::write_band_files(platform::TextFile& upper_file, platform
 void CurveBandBuilder::write_prediction_files() {
     platform::TextFile upper_file;
     platform::TextFile lower_file;
-    upper_file.open(UpperPredictionFileName, platform::OpenMode::CreateIfMissing);
-    lower_file.open(LowerPredictionFileName, platform::OpenMode::CreateIfMissing);
+    upper_file.open(UpperPredictionFileName, platform::OpenMode::CreateForWriting);
+    lower_file.open(LowerPredictionFileName, platform::OpenMode::CreateForWriting);
     for (int i = 0; i < curve_point_count; ++i) {
         const double x = fit.abscissae[0][i];
         const double halfwidth = static_cast<double>(prediction_halfwidth[i]);
@@ -162,7 +162,7 @@ void CurveBandBuilder::write_prediction_files() {
 
 void write_curve_done_marker() {
     platform::TextFile marker;
-    marker.open(CurveDoneMarkerName, platform::OpenMode::CreateIfMissing);
+    marker.open(CurveDoneMarkerName, platform::OpenMode::CreateForWriting);
     marker.write_list({CurveDoneText});
     marker.close();
 }
@@ -185,9 +185,9 @@ void build_curve_and_bands() {
     platform::TextFile curve_file;
     platform::TextFile upper_band_file;
     platform::TextFile lower_band_file;
-    curve_file.open(CurveFileName, platform::OpenMode::CreateIfMissing);
-    upper_band_file.open(UpperBandFileName, platform::OpenMode::CreateIfMissing);
-    lower_band_file.open(LowerBandFileName, platform::OpenMode::CreateIfMissing);
+    curve_file.open(CurveFileName, platform::OpenMode::CreateForWriting);
+    upper_band_file.open(UpperBandFileName, platform::OpenMode::CreateForWriting);
+    lower_band_file.open(LowerBandFileName, platform::OpenMode::CreateForWriting);
     state.write_curve_file(curve_file);
 
     if (degrees) state.convert_grid(to_radians);

@@ -8,13 +8,6 @@
 
 namespace curves {
 
-inline constexpr const char* CurveFileName = "GRAFIC3.DAT";
-inline constexpr const char* UpperBandFileName = "GRAF2SUP.DAT";
-inline constexpr const char* LowerBandFileName = "GRAF2INF.DAT";
-inline constexpr const char* UpperPredictionFileName = "Predict_sup.dat";
-inline constexpr const char* LowerPredictionFileName = "Predict_inf.dat";
-inline constexpr const char* CurveDoneMarkerName = "AVS";
-
 // A y value of smaller magnitude is written as 0 in the curve and band
 // files: the single precision 1.0e-35, widened.
 inline constexpr double ZeroThreshold = static_cast<double>(1.0e-35f);

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "curves/fit_directory_files.hpp"
 #include "curves/input_problem.hpp"
 #include "platform/files/text_file.hpp"
 #include "platform/text/fixed_text.hpp"
@@ -9,8 +10,6 @@
 namespace curves {
 namespace {
 
-constexpr const char* FitInputFileName = "DADOS.DAD";
-constexpr const char* FitSolutionFileName = "SOAIS.DAD";
 constexpr int TitleLength = 72;
 
 void skip_records(platform::TextFile& file, int count) {

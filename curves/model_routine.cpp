@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "curves/fit_directory_files.hpp"
 #include "engine/expression_engine.hpp"
 #include "platform/files/text_file.hpp"
 #include "platform/text/fixed_text.hpp"
@@ -11,7 +12,6 @@
 namespace curves {
 namespace {
 
-constexpr const char* FormulaFileName = "iteste.npa";
 // Characters 1 to 8 of the description line never reach the formula.
 constexpr std::size_t FormulaStart = 8;
 constexpr int CloseWithoutAsking = 2;

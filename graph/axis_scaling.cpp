@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "curves/fit_directory_files.hpp"
 #include "graph/graph_state.hpp"
 #include "graph/scratch_numbers.hpp"
 #include "graph/window_state.hpp"
@@ -154,7 +155,7 @@ float whole_steps(float limit, float step) {
 // Step, ticks, limits and scale of one layout; false when the ticks do not
 // advance, do not fit, or leave no width to scale.
 bool lay_out(AxisScale& axis, Axis which, AxisCase axis_case, bool zero_anchored, Range range, int length) {
-    const std::string_view step_file = which == Axis::X ? XStepFile : YStepFile;
+    const std::string_view step_file = which == Axis::X ? curves::XStepScratchFileName : curves::YStepScratchFileName;
     const bool widen = which == Axis::Y && limits_close(which, range);
     double quotient = (static_cast<double>(range.hi) - range.lo) / TicksPerRange;
     if (zero_anchored && axis_case == PositiveAxis) {

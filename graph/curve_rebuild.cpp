@@ -1,6 +1,7 @@
 #include "graph/curve_rebuild.hpp"
 
 #include "curves/curve_builder.hpp"
+#include "curves/fit_directory_files.hpp"
 #include "graph/extrapolation_dialog.hpp"
 #include "graph/graph_state.hpp"
 #include "graph/wait_text.hpp"
@@ -18,35 +19,35 @@ using platform::OpenMode;
 using platform::StatusOk;
 using platform::TextFile;
 
-// The range file lives only for the builder call; the builder's completion
-// marker is taken away before an extrapolation and after every rebuild.
-constexpr std::string_view CurveRangeFile = "inifim.d";
-constexpr std::string_view CurveDoneMarker = "avs";
-
 enum class Rebuild { Default, Extrapolated };
 
+using curves::CurveDoneMarkerName;
+using curves::CurveRangeFileName;
+
+// The range file lives only for the builder call; the builder's completion
+// marker is taken away before an extrapolation and after every rebuild.
 void remove_old_marker() {
     TextFile marker;
-    if (marker.try_open(CurveDoneMarker, OpenMode::CreateIfMissing) != StatusOk) return;
+    if (marker.try_open(CurveDoneMarkerName, OpenMode::CreateIfMissing) != StatusOk) return;
     marker.try_close();
-    platform::delfilesqq(CurveDoneMarker);
+    platform::delfilesqq(CurveDoneMarkerName);
 }
 
 // True when the marker opened and held a readable integer; it is deleted
 // whenever it opened.
 bool take_marker() {
     TextFile marker;
-    if (marker.try_open(CurveDoneMarker, OpenMode::CreateIfMissing) != StatusOk) return false;
+    if (marker.try_open(CurveDoneMarkerName, OpenMode::CreateIfMissing) != StatusOk) return false;
     std::int32_t value = 0;
     const bool present = marker.try_read_list({&value}) == StatusOk;
     marker.try_close();
-    platform::delfilesqq(CurveDoneMarker);
+    platform::delfilesqq(CurveDoneMarkerName);
     return present;
 }
 
 void write_curve_range(const GraphOptions& options) {
     TextFile range_file;
-    range_file.open(CurveRangeFile, OpenMode::CreateIfMissing);
+    range_file.open(CurveRangeFileName, OpenMode::CreateForWriting);
     range_file.write_list({options.extrapolation_start, options.extrapolation_end});
     range_file.write_list({options.extrapolation_points});
     range_file.close();
@@ -56,7 +57,7 @@ void run_builder(Rebuild rebuild) {
     write_curve_range(graph_state().graph_options);
     draw_wait_text("Aguarde. Lendo dados!");
     curves::build_curve_and_bands();
-    platform::delfilesqq(CurveRangeFile);
+    platform::delfilesqq(CurveRangeFileName);
     if (!take_marker() && rebuild == Rebuild::Extrapolated) {
         platform::messageboxqq(
             platform::cp1252("Extrapolação com problemas ! O gráfico original (ou o último) será apresentado."),

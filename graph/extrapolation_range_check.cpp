@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "curves/fit_directory_files.hpp"
 #include "graph/pair_series.hpp"
 #include "platform/text/windows1252.hpp"
 #include "platform/window/frame.hpp"
@@ -13,7 +14,7 @@ namespace graph {
 
 namespace {
 
-constexpr std::array<std::string_view, 2> BandFileNames{"GRAF2SUP.DAT", "GRAF2INF.DAT"};
+constexpr std::array<std::string_view, 2> BandFileNames{curves::UpperBandFileName, curves::LowerBandFileName};
 
 struct Extremes {
     double min_x;
@@ -55,11 +56,11 @@ void check_extrapolation_range() {
     static CheckSeries check_y{};
 
     platform::setexitqq(2);
-    const PairSeriesRead points = read_pair_series("GRAFIC1.DAT", check_x, check_y);
+    const PairSeriesRead points = read_pair_series(curves::PointsFileName, check_x, check_y);
     if (points.opened && points.count == 0) return;
 
     // Without a curve pair the extremes are those of the pair still held.
-    const PairSeriesRead curve = read_pair_series("GRAFIC3.DAT", check_x, check_y);
+    const PairSeriesRead curve = read_pair_series(curves::CurveFileName, check_x, check_y);
     Extremes extremes = extremes_of(check_x, check_y, curve.count);
     for (std::string_view band_file : BandFileNames) {
         const PairSeriesRead band = read_pair_series(band_file, check_x, check_y);

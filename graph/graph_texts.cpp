@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "curves/fit_directory_files.hpp"
 #include "graph/graph_kind.hpp"
 #include "graph/graph_state.hpp"
 #include "graph/window_state.hpp"
@@ -32,7 +33,7 @@ int read_formula_codes(platform::TextFile& file) {
 // line; a missing file is created empty and yields nothing.
 void read_function_chars() {
     platform::TextFile file;
-    if (file.try_open(FormulaFileName, platform::OpenMode::CreateIfMissing) != platform::StatusOk) return;
+    if (file.try_open(curves::FormulaFileName, platform::OpenMode::CreateIfMissing) != platform::StatusOk) return;
     read_formula_codes(file);
     file.try_read_record(graph_state().function_chars.span());
     file.try_close();
@@ -42,7 +43,7 @@ void read_function_chars() {
 // cannot be opened ends the program with the error report.
 void read_description_copy() {
     platform::TextFile file;
-    file.open(FormulaFileName, platform::OpenMode::CreateIfMissing);
+    file.open(curves::FormulaFileName, platform::OpenMode::CreateIfMissing);
     read_formula_codes(file);
     platform::FixedText<DescriptionLength> description;
     if (file.try_read_record(description.span()) == platform::StatusOk) graph_state().description_copy = description;
@@ -54,7 +55,7 @@ void read_description_copy() {
 // values replace the header line by their caption.
 void read_fit_results(platform::FixedText<GraphTextLength>& legend_2, CaptionValues& caption_values) {
     platform::TextFile file;
-    if (file.try_open(FitResultsFileName, platform::OpenMode::MustExist) != platform::StatusOk) return;
+    if (file.try_open(curves::FitResultsFileName, platform::OpenMode::MustExist) != platform::StatusOk) return;
     for (int line = 0; line < HeaderLines; ++line) file.try_read_record(legend_2.span());
     caption_values.count = 0;
     for (float value = 0.0f; file.try_read_list({&value}) == platform::StatusOk; ++caption_values.count) {

@@ -15,9 +15,6 @@
 
 namespace graph {
 
-inline constexpr std::string_view FormulaFileName = "iteste.npa";
-inline constexpr std::string_view FitResultsFileName = "results.txt";
-
 inline constexpr std::size_t GraphTextLength = 180;
 inline constexpr std::size_t YLabelLength = 80;
 inline constexpr std::size_t FunctionFieldLength = 110;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "curves/fit_directory_files.hpp"
 #include "graph/dialog_templates.hpp"
 #include "graph/graph_state.hpp"
 #include "graph/graph_texts.hpp"
@@ -73,7 +74,7 @@ bool ask_fit_options() {
 // A read that fails leaves what it would have set.
 void read_formula_file(GraphState& state) {
     TextFile file;
-    file.open(FormulaFileName, OpenMode::CreateIfMissing);
+    file.open(curves::FormulaFileName, OpenMode::CreateIfMissing);
     file.try_read_list({&state.formula_code, &state.band_range_code});
     file.try_read_record(state.title_line.span());
     file.try_close();
@@ -110,8 +111,8 @@ bool ask_tool_options() {
     GraphOptions& options = state.graph_options;
     if (is_checked(dialog, ToolGridBox) && !histogram) options.show_grid = 1;
     set_when_checked(dialog, ToolColoursBox, options.tool_line_colours);
-    test_band_presence("graf2sup.dat", options.show_upper_band);
-    test_band_presence("graf2inf.dat", options.show_lower_band);
+    test_band_presence(curves::UpperBandFileName, options.show_upper_band);
+    test_band_presence(curves::LowerBandFileName, options.show_lower_band);
     platform::dlgexit(dialog);
     return true;
 }

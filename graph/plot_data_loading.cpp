@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "curves/fit_directory_files.hpp"
 #include "graph/graph_kind.hpp"
 #include "graph/graph_state.hpp"
 #include "graph/pair_series.hpp"
@@ -22,8 +23,8 @@ struct BandFiles {
     std::string_view prediction;
 };
 
-constexpr BandFiles UpperBandFiles{"GRAF2SUP.DAT", "PREDICT_SUP.DAT"};
-constexpr BandFiles LowerBandFiles{"GRAF2INF.DAT", "PREDICT_INF.DAT"};
+constexpr BandFiles UpperBandFiles{curves::UpperBandFileName, curves::UpperPredictionFileName};
+constexpr BandFiles LowerBandFiles{curves::LowerBandFileName, curves::LowerPredictionFileName};
 
 // One band: per cycle a band record, then (with data points) a prediction
 // record, whose abscissa replaces the band's. A cycle counts when its last
@@ -52,7 +53,7 @@ void load_error_values(PlotData& data, bool show_error_bars) {
     const std::int32_t points = std::min(data.point_count, MaxCurvePoints);
     std::fill_n(data.data_error.begin() + 1, points, 0.0f);
     TextFile file;
-    if (!show_error_bars || file.try_open("GRAFIC2.DAT", OpenMode::CreateIfMissing) != StatusOk) return;
+    if (!show_error_bars || file.try_open(curves::ErrorBarFileName, OpenMode::CreateIfMissing) != StatusOk) return;
     for (std::int32_t point = 1; point <= points; ++point) {
         float x = 0.0f;
         float y = 0.0f;
@@ -65,7 +66,7 @@ void load_error_values(PlotData& data, bool show_error_bars) {
 
 void read_points_file() {
     PlotData& data = graph_state().plot_data;
-    data.point_count = read_pair_series("GRAFIC1.DAT", data.data_x, data.data_y).count;
+    data.point_count = read_pair_series(curves::PointsFileName, data.data_x, data.data_y).count;
 }
 
 void load_plot_data() {
@@ -74,7 +75,7 @@ void load_plot_data() {
     const GraphOptions& options = state.graph_options;
     const bool with_points = graph_kind(data.point_count) == GraphKind::FitGraph;
 
-    data.curve_count = read_pair_series("GRAFIC3.DAT", data.curve_x, data.curve_y).count;
+    data.curve_count = read_pair_series(curves::CurveFileName, data.curve_x, data.curve_y).count;
     data.upper_count = options.show_upper_band == 1 ? load_band(UpperBandFiles, with_points, data.upper_x,
                                                                 data.upper_confidence, data.upper_prediction)
                                                     : 0;

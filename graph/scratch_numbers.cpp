@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "curves/fit_directory_files.hpp"
 #include "platform/files/directories.hpp"
 #include "platform/files/field_formats.hpp"
 #include "platform/files/text_file.hpp"
@@ -59,7 +60,7 @@ void read_axis_labels(platform::TextFile& file, AxisScale& axis) {
 
 float round_to_one_digit(float value, std::string_view file_name) {
     platform::TextFile file;
-    file.open(file_name, platform::OpenMode::CreateIfMissing);
+    file.open(file_name, platform::OpenMode::CreateForWriting);
     file.write_record(platform::format_e(value, StepWidth, StepDigits));
     file.close();
     float rounded = 0.0f;
@@ -72,7 +73,7 @@ float round_to_one_digit(float value, std::string_view file_name) {
 
 void write_tick_values(const AxisScale& x_axis, const AxisScale& y_axis, int canvas_width) {
     platform::TextFile file;
-    file.open(TickValuesFile, platform::OpenMode::CreateIfMissing);
+    file.open(curves::LabelScratchFileName, platform::OpenMode::CreateForWriting);
     if (canvas_width == 640) {
         write_ticks(file, x_axis, 10, 4);
     } else {
@@ -84,11 +85,11 @@ void write_tick_values(const AxisScale& x_axis, const AxisScale& y_axis, int can
 
 void read_tick_labels(AxisScale& x_axis, AxisScale& y_axis) {
     platform::TextFile file;
-    file.open(TickValuesFile, platform::OpenMode::CreateIfMissing);
+    file.open(curves::LabelScratchFileName, platform::OpenMode::CreateIfMissing);
     read_axis_labels(file, x_axis);
     read_axis_labels(file, y_axis);
     file.close();
-    platform::delfilesqq(TickValuesFile);
+    platform::delfilesqq(curves::LabelScratchFileName);
 }
 
 }  // namespace graph

@@ -12,10 +12,6 @@
 
 namespace graph {
 
-inline constexpr std::string_view XStepFile = "deltax";
-inline constexpr std::string_view YStepFile = "deltay";
-inline constexpr std::string_view TickValuesFile = "maxmin";
-
 // A non-negative value rounded to one significant digit: written to the file
 // in E7.1, read back in E7.1, the file deleted (2.5 -> 2, 0.75 -> 0.8).
 float round_to_one_digit(float value, std::string_view file_name);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "curves/fit_directory_files.hpp"
 #include "graph/window_state.hpp"
 #include "platform/files/directories.hpp"
 #include "platform/files/list_items.hpp"
@@ -20,7 +21,7 @@ namespace shell {
 namespace {
 
 constexpr std::size_t DirectoryBufferLength = 260;
-constexpr std::string_view NamesFileName = "NOMES";
+using curves::NamesFileName;
 constexpr char NativeSeparator = '/';
 
 constexpr std::int16_t PlatformChoice = -1;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "curves/fit_directory_files.hpp"
 #include "platform/files/io_status.hpp"
 #include "platform/files/text_file.hpp"
 #include "platform/text/windows1252.hpp"
@@ -16,9 +17,9 @@ namespace shell {
 
 namespace {
 
-constexpr std::string_view PointsFile = "GRAFIC1.DAT";
-constexpr std::array<std::string_view, 5> ResultFiles{"GRAFIC3.DAT", "GRAF2SUP.DAT", "PREDICT_SUP.DAT",
-                                                      "GRAF2INF.DAT", "PREDICT_INF.DAT"};
+constexpr std::array<std::string_view, 5> ResultFiles{curves::CurveFileName, curves::UpperBandFileName,
+                                                      curves::UpperPredictionFileName, curves::LowerBandFileName,
+                                                      curves::LowerPredictionFileName};
 
 // The single-precision 1.0e25, compared as a double.
 constexpr double ValueLimit = static_cast<double>(1.0e25f);
@@ -63,7 +64,7 @@ std::optional<int> read_pairs(std::string_view name, Extremes* extremes) {
 }  // namespace
 
 void startup_range_check() {
-    const std::optional<int> data_points = read_pairs(PointsFile, nullptr);
+    const std::optional<int> data_points = read_pairs(curves::PointsFileName, nullptr);
     const bool no_data_points = data_points == 0;
     Extremes extremes;
     for (const std::string_view name : ResultFiles) read_pairs(name, &extremes);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "curves/fit_directory_files.hpp"
 #include "graph/plot_frame.hpp"
 #include "platform/files/directories.hpp"
 #include "platform/files/field_formats.hpp"
@@ -20,7 +21,7 @@ namespace {
 using platform::PaletteBlack;
 using platform::PaletteBlue;
 constexpr std::string_view ZeroLabel = ".000E+00";
-constexpr std::string_view LabelFile = "maxmin";
+using curves::LabelScratchFileName;
 
 using Label = platform::FixedText<9>;
 
@@ -99,16 +100,16 @@ int pixel_of(const PreviewAxis& axis, float value, float direction) {
 // E9.1, 2X, E9.1, read back as two texts.
 Labels label_texts(float x_first, float x_last, float y_min, float y_max) {
     platform::TextFile file;
-    file.open(LabelFile, platform::OpenMode::CreateIfMissing);
+    file.open(LabelScratchFileName, platform::OpenMode::CreateForWriting);
     file.write_record(platform::format_e(x_first, 9, 1) + "  " + platform::format_e(x_last, 9, 1));
     file.write_record(platform::format_e(y_min, 9, 1) + "  " + platform::format_e(y_max, 9, 1));
     file.close();
     Labels labels;
-    file.open(LabelFile, platform::OpenMode::CreateIfMissing);
+    file.open(LabelScratchFileName, platform::OpenMode::CreateIfMissing);
     file.read_list({platform::TextTarget{labels.x_first.span()}, platform::TextTarget{labels.x_last.span()}});
     file.read_list({platform::TextTarget{labels.y_min.span()}, platform::TextTarget{labels.y_max.span()}});
     file.close();
-    platform::delfilesqq(LabelFile);
+    platform::delfilesqq(LabelScratchFileName);
     return labels;
 }
 

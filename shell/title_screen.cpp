@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "curves/fit_directory_files.hpp"
 #include "graph/plot_frame.hpp"
 #include "graph/window_state.hpp"
 #include "platform/files/io_status.hpp"
@@ -31,7 +32,7 @@ constexpr std::int16_t GrooveShades[3] = {PaletteBlack, PaletteSilver, PaletteBl
 std::vector<PreviewPoint> read_points() {
     std::vector<PreviewPoint> points;
     platform::TextFile file;
-    if (file.try_open("GRAFIC1.DAT", platform::OpenMode::CreateIfMissing) != platform::StatusOk) return points;
+    if (file.try_open(curves::PointsFileName, platform::OpenMode::CreateIfMissing) != platform::StatusOk) return points;
     PreviewPoint point;
     while (file.try_read_list({&point.x, &point.y}) == platform::StatusOk) points.push_back(point);
     file.close();

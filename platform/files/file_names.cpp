@@ -78,11 +78,8 @@ std::vector<fs::path> case_insensitive_matches(std::string_view name) {
         const std::optional<std::string> spelled = utf8_to_windows1252_exact(entry_name.string());
         if (spelled && same_without_case(*spelled, *wanted)) matches.push_back(directory / entry_name);
     }
-    const fs::path exact = directory / path.filename();
-    std::sort(matches.begin(), matches.end(), [&exact](const fs::path& left, const fs::path& right) {
-        if ((left == exact) != (right == exact)) return left == exact;
-        return left.native() < right.native();
-    });
+    std::sort(matches.begin(), matches.end(),
+              [](const fs::path& left, const fs::path& right) { return left.native() < right.native(); });
     return matches;
 }
 

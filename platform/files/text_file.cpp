@@ -6,6 +6,10 @@
 #include <type_traits>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/files/field_formats.hpp"
 #include "platform/files/io_status.hpp"
 #include "platform/text/fixed_text.hpp"
@@ -57,6 +61,29 @@ int read_content(const fs::path& path, std::string& content) {
     return failed ? ErrorReadFailure : StatusOk;
 }
 
+// The file opened for writing without truncating it, created when missing;
+// nullptr with errno set when it cannot be written.
+std::FILE* open_for_writing(const fs::path& path) {
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (descriptor < 0) return nullptr;
+    std::FILE* output = ::fdopen(descriptor, "wb");
+    if (output == nullptr) {
+        const int error = errno;
+        ::close(descriptor);
+        errno = error;
+    }
+    return output;
+}
+
+// Empties the file as an open for writing from the start does: a regular
+// file loses its content, a device or a pipe has none to lose.
+int empty_regular_file(std::FILE* output) {
+    struct stat state {};
+    if (::fstat(::fileno(output), &state) != 0) return status_of_errno(errno);
+    if (S_ISREG(state.st_mode) && ::ftruncate(::fileno(output), 0) != 0) return status_of_errno(errno);
+    return StatusOk;
+}
+
 }  // namespace
 
 TextFile::~TextFile() { close_on_exit(); }
@@ -71,13 +98,20 @@ int TextFile::try_open(std::string_view name, OpenMode mode) {
     std::error_code error;
     const fs::file_status state = fs::status(path_, error);
     if (fs::is_directory(state)) return ErrorOpenFailure;
-    if (fs::exists(state)) {
+    const bool existed = fs::exists(state);
+    if (existed) {
         std::string content;
         if (const int status = read_content(path_, content); status != StatusOk) return status;
         records_ = split_records(content);
     } else if (mode == OpenMode::MustExist) {
         return ErrorFileNotFound;
-    } else {
+    }
+    if (mode == OpenMode::CreateForWriting) {
+        // Whether the file can be written is found out now, before any
+        // partner file of the same writer has been replaced.
+        output_ = open_for_writing(path_);
+        if (output_ == nullptr) return status_of_errno(errno);
+    } else if (!existed) {
         std::FILE* created = std::fopen(path_.c_str(), "wb");
         if (created == nullptr) return status_of_errno(errno);
         std::fclose(created);
@@ -151,8 +185,12 @@ int TextFile::try_write_record(std::string_view text) {
     if (!open_) return ErrorFileNotOpen;
     if (!written_) {
         // The first write replaces the former content.
-        output_ = std::fopen(path_.c_str(), "wb");
-        if (output_ == nullptr) return status_of_errno(errno);
+        if (output_ == nullptr) {
+            output_ = std::fopen(path_.c_str(), "wb");
+            if (output_ == nullptr) return status_of_errno(errno);
+        } else if (const int status = empty_regular_file(output_); status != StatusOk) {
+            return status;
+        }
         written_ = true;
         records_.clear();
     }

@@ -32,8 +32,11 @@
 namespace platform {
 
 enum class OpenMode {
-    CreateIfMissing,  // a missing file is created empty
-    MustExist,        // a missing file is an error
+    CreateIfMissing,   // a missing file is created empty
+    MustExist,         // a missing file is an error
+    CreateForWriting,  // as CreateIfMissing, and the open fails unless the
+                       // file can be written; its content still stays until
+                       // the first write
 };
 
 class TextFile final : private CloseOnExit {
@@ -92,13 +95,15 @@ private:
     bool written_ = false;
     std::vector<std::string> records_;  // the content as opened, for reading
     std::size_t next_record_ = 0;
-    std::FILE* output_ = nullptr;  // open from the first write on
+    // Open from the open on for CreateForWriting, else from the first write.
+    std::FILE* output_ = nullptr;
 };
 
-// Resolves a file name as the files do: an existing entry of any letter case
-// in the name's directory (the exact spelling first, then the first in byte
-// order), else the name as given. Only the last component of the name is
-// matched this way.
+// Resolves a file name as the files do: the first in byte order of the
+// entries of the name's directory that match it in any letter case, else
+// the name as given. Every spelling of a name thus reaches the same file,
+// also when entries of several spellings exist. Only the last component of
+// the name is matched this way.
 std::filesystem::path resolve_file_name(std::string_view name);
 
 }  // namespace platform

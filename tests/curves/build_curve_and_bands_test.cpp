@@ -2,6 +2,7 @@
 // marker byte for byte against expected files worked out apart from this
 // code, and how each kind of bad input ends the program.
 
+#include <cctype>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -10,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "curves/curve_builder.hpp"
+#include "curves/fit_directory_files.hpp"
+#include "platform/files/text_file.hpp"
 #include "platform/text/windows1252.hpp"
 #include "tests/curves/curve_test_environment.hpp"
+#include "tests/support/unwritable_file.hpp"
 
 namespace {
 
@@ -20,8 +24,10 @@ using curves_test::math_reports;
 using test_support::read_file;
 using test_support::write_file;
 
-const std::vector<std::string> output_files{"GRAFIC3.DAT",     "GRAF2SUP.DAT",    "GRAF2INF.DAT",
-                                            "Predict_sup.dat", "Predict_inf.dat", "AVS"};
+const std::vector<std::string> output_files{
+    std::string(curves::CurveFileName),           std::string(curves::UpperBandFileName),
+    std::string(curves::LowerBandFileName),       std::string(curves::UpperPredictionFileName),
+    std::string(curves::LowerPredictionFileName), std::string(curves::CurveDoneMarkerName)};
 
 std::vector<std::string> lines_of(const std::string& content) {
     std::vector<std::string> lines;
@@ -109,6 +115,31 @@ TEST_F(BuildCurveAndBands, BuildsTheGridInSinglePrecisionSteps) {
     EXPECT_EQ("0.1000000E+01 0.2500000E+11  <--  41 (X,Y)\r\n", curve[40]);
 }
 
+// With an output present in the builder's spelling and, stale, in another
+// letter case, every spelling reads what the builder wrote.
+TEST_F(BuildCurveAndBands, EverySpellingOfAnOutputReadsTheNewContent) {
+    test_support::copy_fixture("build_user_formula");
+    std::vector<std::string> other_spellings;
+    for (const std::string& name : output_files) {
+        std::string other = name;
+        for (char& c : other) {
+            const auto letter = static_cast<unsigned char>(c);
+            c = static_cast<char>(std::islower(letter) ? std::toupper(letter) : std::tolower(letter));
+        }
+        write_file(name, "stale\r\n");
+        write_file(other, "stale\r\n");
+        other_spellings.push_back(other);
+    }
+    EXPECT_EQ(std::nullopt, run(curves::build_curve_and_bands));
+    for (std::size_t i = 0; i < output_files.size(); ++i) {
+        const std::string expected =
+            read_file(test_support::fixture_path("build_user_formula") / "expected" / output_files[i]);
+        for (const std::string& spelling : {output_files[i], other_spellings[i]}) {
+            EXPECT_EQ(expected, read_file(platform::resolve_file_name(spelling))) << spelling;
+        }
+    }
+}
+
 // --- Counts the builder cannot hold ------------------------------------------
 
 struct CountCase {
@@ -153,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Arquivo DADOS.DAD: número de parâmetros 3 maior que o número de pontos mais 1."},
         CountCase{"DADOS.DAD", 33, " 209", "Arquivo DADOS.DAD: modelo 209 fora de 0 a 208."},
         CountCase{"DADOS.DAD", 33, " -1", "Arquivo DADOS.DAD: modelo -1 fora de 0 a 208."},
-        CountCase{"INIFIM.D", 1, " 1", "Arquivo INIFIM.D: número de pontos da curva 1 fora de 2 a 500."},
-        CountCase{"INIFIM.D", 1, " 501", "Arquivo INIFIM.D: número de pontos da curva 501 fora de 2 a 500."}));
+        CountCase{"INIFIM.D", 1, " 1", "Arquivo inifim.d: número de pontos da curva 1 fora de 2 a 500."},
+        CountCase{"INIFIM.D", 1, " 501", "Arquivo inifim.d: número de pontos da curva 501 fora de 2 a 500."}));
 
 // --- Files that are missing, short or unreadable -----------------------------
 
@@ -203,8 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"build_no_solution", "1.0E+32 first", [] { write_file("SOAIS.DAD", " 1.0E+32  2.0\r\n"); },
                  "SOAIS.DAD"},
         ReadCase{"build_user_formula", "INIFIM.D without the point count",
-                 [] { write_file("INIFIM.D", " 0.0 1.0\r\n"); }, "INIFIM.D"},
-        ReadCase{"build_user_formula", "no INIFIM.D", [] { std::filesystem::remove("INIFIM.D"); }, "INIFIM.D"},
+                 [] { write_file("INIFIM.D", " 0.0 1.0\r\n"); }, "inifim.d"},
+        ReadCase{"build_user_formula", "no INIFIM.D", [] { std::filesystem::remove("INIFIM.D"); }, "inifim.d"},
         ReadCase{"build_user_formula", "no iteste.npa", [] { std::filesystem::remove("iteste.npa"); },
                  "iteste.npa"}));
 
@@ -232,5 +263,56 @@ TEST_F(BuildCurveAndBands, LeavesTheFilesCompletedSoFarAndNoMarker) {
     EXPECT_FALSE(exists("Predict_inf.dat"));
     EXPECT_FALSE(exists("AVS"));
 }
+
+// --- An output file that cannot be written -----------------------------------
+
+struct UnwritableCase {
+    const char* file;
+    test_support::Unwritable kind;
+    std::vector<std::string> untouched;  // opened with it, or before it and not yet written
+    std::vector<std::string> completed;  // written and closed before it was opened
+};
+
+void PrintTo(const UnwritableCase& unwritable, std::ostream* out) {
+    *out << unwritable.file << ", " << test_support::to_string(unwritable.kind);
+}
+
+class UnwritableOutput : public BuildCurveAndBands, public ::testing::WithParamInterface<UnwritableCase> {};
+
+// The open finds it out: the report names the file, and no file opened
+// with it has lost its former content.
+TEST_P(UnwritableOutput, EndsAtItsOpenBeforeAPartnerFileIsReplaced) {
+    const UnwritableCase& unwritable = GetParam();
+    test_support::copy_fixture("build_user_formula");
+    for (const std::string& name : output_files) write_file(name, "former " + name + "\r\n");
+    std::filesystem::remove(unwritable.file);
+    if (const std::string why = test_support::make_unwritable(unwritable.file, unwritable.kind); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    EXPECT_EQ(1, run(curves::build_curve_and_bands));
+    EXPECT_EQ(message_texts(),
+              std::vector<std::string>{std::string("Erro 9: permission to access file denied\nArquivo: ") +
+                                       unwritable.file});
+    for (const std::string& name : unwritable.untouched) EXPECT_EQ("former " + name + "\r\n", read_file(name)) << name;
+    for (const std::string& name : unwritable.completed) {
+        EXPECT_EQ(read_file(test_support::fixture_path("build_user_formula") / "expected" / name), read_file(name))
+            << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnwritableOutput,
+    ::testing::Values(UnwritableCase{"GRAF2INF.DAT",
+                                     test_support::Unwritable::KernelAttribute,
+                                     {"GRAFIC3.DAT", "GRAF2SUP.DAT", "Predict_sup.dat", "Predict_inf.dat", "AVS"},
+                                     {}},
+                      UnwritableCase{"GRAF2INF.DAT",
+                                     test_support::Unwritable::ReadOnlyMode,
+                                     {"GRAFIC3.DAT", "GRAF2SUP.DAT", "Predict_sup.dat", "Predict_inf.dat", "AVS"},
+                                     {}},
+                      UnwritableCase{"Predict_inf.dat",
+                                     test_support::Unwritable::KernelAttribute,
+                                     {"Predict_sup.dat", "AVS"},
+                                     {"GRAFIC3.DAT", "GRAF2SUP.DAT", "GRAF2INF.DAT"}}));
 
 }  // namespace

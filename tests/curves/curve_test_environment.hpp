@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files/text_file.hpp"
 #include "platform/math/math_functions.hpp"
 #include "platform/window/backend.hpp"
 #include "platform/window/process.hpp"
@@ -67,7 +68,8 @@ protected:
         return texts;
     }
 
-    static bool exists(std::string_view name) { return std::filesystem::exists(name); }
+    // In any letter case, as the program finds files.
+    static bool exists(std::string_view name) { return std::filesystem::exists(platform::resolve_file_name(name)); }
 
     test_support::TempDirectory directory;
     test_support::RecordingBackend backend;

@@ -139,24 +139,53 @@ TEST_F(ExtrapolationTest, CancelFallsBackToTheDefaultRebuildWithoutAMessage) {
     EXPECT_EQ(graph::window_state.graph_mode.load(), graph::Drawn);
 }
 
-// A marker that cannot be opened: a directory "avs" beside the builder's "AVS".
-class UnreadableMarkerTest : public GraphPassTest, public ::testing::WithParamInterface<bool> {};
+// A marker that holds no integer after the rebuild: at the options and the
+// extrapolation dialog, the last steps before the builder runs, "AVS"
+// becomes a link to /dev/null, which takes the builder's line and reads
+// back empty.
+class EmptyMarkerBackend : public test_support::RecordingBackend {
+public:
+    int run_modal_dialog(platform::Dialog& dialog) override {
+        const int id = dialog.dialog_template->resource_id;
+        if (id == graph_test::FitOptionsId || id == graph_test::ExtrapolationId) {
+            std::filesystem::remove("AVS");
+            std::filesystem::create_symlink("/dev/null", "AVS");
+        }
+        return RecordingBackend::run_modal_dialog(dialog);
+    }
+};
+
+class UnreadableMarkerTest : public GraphPassTest, public ::testing::WithParamInterface<bool> {
+protected:
+    UnreadableMarkerTest() {
+        platform::install_backend(&marker_backend);
+        marker_backend.set_default_dialog_answer(
+            test_support::DialogAnswer{platform::IdCancel, {}, {}, graph_test::TextsDialogId});
+    }
+    ~UnreadableMarkerTest() override { platform::install_backend(&backend); }
+
+    EmptyMarkerBackend marker_backend;
+};
 
 TEST_P(UnreadableMarkerTest, IsReportedAfterAnExtrapolationOnly) {
     const bool extrapolate = GetParam();
     test_support::copy_fixture("graph_pass_fit");
-    test_support::write_file("AVS", "  1\r\n");
-    std::filesystem::create_directory("avs");
-    backend.answer_dialog(graph_test::ok_with_checks(graph_test::FitOptionsId, {{graph::ExtrapolateBox, extrapolate}}));
-    if (extrapolate) backend.answer_dialog(extrapolation_answer({}));
+    marker_backend.answer_dialog(
+        graph_test::ok_with_checks(graph_test::FitOptionsId, {{graph::ExtrapolateBox, extrapolate}}));
+    if (extrapolate) marker_backend.answer_dialog(extrapolation_answer({}));
     graph::draw_graph();
 
+    std::vector<std::string> texts;
+    for (const auto& box : marker_backend.calls_of("messageboxqq")) {
+        texts.push_back(box.text);
+        EXPECT_EQ(box.detail, cp1252("Atenção"));
+    }
     const std::vector<std::string> expected =
         extrapolate ? std::vector<std::string>{cp1252("Extrapolação com problemas ! O gráfico original (ou o último) "
                                                       "será apresentado.")}
                     : std::vector<std::string>{};
-    EXPECT_EQ(message_texts(), expected);
-    for (const auto& box : backend.calls_of("messageboxqq")) EXPECT_EQ(box.detail, cp1252("Atenção"));
+    EXPECT_EQ(texts, expected);
+    EXPECT_FALSE(std::filesystem::is_symlink(std::filesystem::symlink_status("AVS")));
     EXPECT_EQ(graph::window_state.graph_mode.load(), graph::Drawn);
 }
 

@@ -13,6 +13,7 @@
 
 #include "graph/graph_options.hpp"
 #include "graph/window_state.hpp"
+#include "platform/files/text_file.hpp"
 #include "platform/text/windows1252.hpp"
 #include "tests/graph/graph_test_fixture.hpp"
 
@@ -42,7 +43,10 @@ protected:
         backend.set_default_dialog_answer(test_support::DialogAnswer{platform::IdCancel, {}, {}, TextsDialogId});
     }
 
-    static bool file_exists(std::string_view name) { return std::filesystem::exists(name); }
+    // In any letter case, as the program finds files.
+    static bool file_exists(std::string_view name) {
+        return std::filesystem::exists(platform::resolve_file_name(name));
+    }
 
     // The lines of a file, without their line ends.
     static std::vector<std::string> lines_of(std::string_view name) {

@@ -144,6 +144,25 @@ TEST_F(GraphPassTest, FitGraphIsRebuiltOverTheDataWith41PointsAndDrawnFromTheNew
     EXPECT_EQ(graph::window_state.graph_mode.load(), graph::Drawn);
 }
 
+// Prediction files in the builder's spelling and, stale, in the graph
+// window's: the rebuild and the reading reach the same file, so the bands
+// drawn are the new ones.
+TEST_F(GraphPassTest, BandsAreTheRebuiltOnesWhenAStaleFileOfAnotherSpellingIsPresent) {
+    test_support::copy_fixture("graph_pass_fit");
+    for (const char* name : {"Predict_sup.dat", "Predict_inf.dat"}) {
+        test_support::write_file(name, " 0.1E+01 0.0E+00\r\n");
+    }
+    test_support::write_file("PREDICT_SUP.DAT", " 0.1E+01 0.9E+20\r\n");
+    test_support::write_file("PREDICT_INF.DAT", " 0.1E+01 -.9E+20\r\n");
+    backend.answer_dialog(graph_test::ok_with_checks(graph_test::FitOptionsId, {{graph::BandsBox, true}}));
+    graph::draw_graph();
+
+    EXPECT_EQ(data().upper_count, 41);
+    EXPECT_EQ(data().lower_count, 41);
+    EXPECT_LT(data().upper_prediction[1], 1.0e10f);
+    EXPECT_GT(data().lower_prediction[1], -1.0e10f);
+}
+
 // A single point makes a tool graph: the tool options are asked, nothing is
 // rebuilt, the prediction files are not read, and the point is drawn beside
 // the function curves in the tool colours.

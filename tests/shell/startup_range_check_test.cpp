@@ -1,6 +1,7 @@
 #include "shell/startup_range_check.hpp"
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,12 +96,13 @@ TEST(StartupRangeCheckFiles, CreatesTheMissingFilesEmpty) {
     test_support::write_file("Predict_sup.dat", "  0.10000E+01 0.10000E+01\r\n");
     shell::startup_range_check();
 
-    for (const char* name : {"GRAFIC1.DAT", "GRAFIC3.DAT", "GRAF2SUP.DAT", "GRAF2INF.DAT", "PREDICT_INF.DAT"}) {
+    // A missing file takes its writer's spelling; the one present is found,
+    // not doubled.
+    for (const char* name : {"GRAFIC1.DAT", "GRAFIC3.DAT", "GRAF2SUP.DAT", "GRAF2INF.DAT", "Predict_inf.dat"}) {
         ASSERT_TRUE(fs::exists(name)) << name;
         EXPECT_EQ(fs::file_size(name), 0u) << name;
     }
-    // The builder's spelling is found, not doubled.
-    EXPECT_FALSE(fs::exists("PREDICT_SUP.DAT"));
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 6);
 }
 
 TEST(StartupRangeCheckFiles, APointsFileThatCannotBeOpenedMakesTheCheckInactive) {

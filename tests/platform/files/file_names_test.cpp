@@ -44,13 +44,29 @@ TEST(FileNames, ANewFileTakesTheWritersSpelling) {
     EXPECT_EQ(platform::resolve_file_name("INIFIM.D"), fs::path("inifim.d"));
 }
 
-TEST(FileNames, ExactSpellingFirstThenByteOrder) {
+// With entries of several spellings, the first in byte order is the file
+// for every spelling: a writer and a reader that spell the name differently
+// meet in it, and the other entries are never reached.
+TEST(FileNames, EverySpellingReachesTheFirstEntryInByteOrder) {
     test_support::TempDirectory directory;
     write_file("avs", "");
     write_file("Avs", "");
     write_file("AVS", "");
-    EXPECT_EQ(platform::resolve_file_name("Avs"), fs::path("Avs"));
-    EXPECT_EQ(platform::resolve_file_name("aVs"), fs::path("AVS"));
+    for (const char* spelling : {"avs", "Avs", "AVS", "aVs"}) {
+        EXPECT_EQ(platform::resolve_file_name(spelling), fs::path("AVS")) << spelling;
+    }
+
+    write_file("Predict_sup.dat", "stale\r\n");
+    write_file("PREDICT_SUP.DAT", "stale\r\n");
+    TextFile writer;
+    ASSERT_EQ(writer.try_open("Predict_sup.dat", OpenMode::CreateForWriting), StatusOk);
+    ASSERT_EQ(writer.try_write_record(" 0.1E+01 0.2E+01"), StatusOk);
+    ASSERT_EQ(writer.try_close(), StatusOk);
+    TextFile reader;
+    ASSERT_EQ(reader.try_open("PREDICT_SUP.DAT", OpenMode::CreateIfMissing), StatusOk);
+    std::array<char, 16> record{};
+    ASSERT_EQ(reader.try_read_record(record), StatusOk);
+    EXPECT_EQ(std::string(record.data(), record.size()), " 0.1E+01 0.2E+01");
 }
 
 TEST(FileNames, AccentedNamesAreWindows1252InTheSystemAndUtf8OnDisk) {

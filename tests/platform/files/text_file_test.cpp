@@ -10,6 +10,7 @@
 #include "platform/text/fixed_text.hpp"
 #include "platform/text/windows1252.hpp"
 #include "tests/support/temp_directory.hpp"
+#include "tests/support/unwritable_file.hpp"
 
 namespace {
 
@@ -59,6 +60,56 @@ TEST(TextFile, OpenedAndClosedWithoutWritingKeepsTheContent) {
     EXPECT_EQ(read_file("AVS"), "  1\r\n");
     EXPECT_FALSE(fs::exists("avs"));
 }
+
+// An open for writing holds the file from the open on; the content still
+// reads and stays until the first write, which replaces all of it.
+TEST(TextFile, AnOpenForWritingKeepsTheContentUntilTheFirstWrite) {
+    test_support::TempDirectory directory;
+    TextFile file;
+    ASSERT_EQ(file.try_open("Predict_sup.dat", OpenMode::CreateForWriting), StatusOk);
+    EXPECT_TRUE(fs::exists("Predict_sup.dat"));
+    ASSERT_EQ(file.try_close(), StatusOk);
+    EXPECT_EQ(fs::file_size("Predict_sup.dat"), 0u);
+
+    write_file("Predict_sup.dat", "former line 1\r\nformer line 2\r\n");
+    ASSERT_EQ(file.try_open("PREDICT_SUP.DAT", OpenMode::CreateForWriting), StatusOk);
+    std::array<char, 13> record{};
+    ASSERT_EQ(file.try_read_record(record), StatusOk);
+    EXPECT_EQ(text_of(record), "former line 1");
+    ASSERT_EQ(file.try_close(), StatusOk);
+    EXPECT_EQ(read_file("Predict_sup.dat"), "former line 1\r\nformer line 2\r\n");
+
+    ASSERT_EQ(file.try_open("Predict_sup.dat", OpenMode::CreateForWriting), StatusOk);
+    ASSERT_EQ(file.try_write_record("new"), StatusOk);
+    ASSERT_EQ(file.try_close(), StatusOk);
+    EXPECT_EQ(read_file("Predict_sup.dat"), "new\r\n");
+}
+
+class UnwritableFileTest : public ::testing::TestWithParam<test_support::Unwritable> {};
+
+// A file that reads but cannot be written fails an open for writing with
+// the status its first write would have had, and keeps what it holds; an
+// open for reading still succeeds.
+TEST_P(UnwritableFileTest, FailsAnOpenForWritingAtTheOpen) {
+    test_support::TempDirectory directory;
+    if (const std::string why = test_support::make_unwritable("GRAF2INF.DAT", GetParam(), "former band\r\n");
+        !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    const std::string former = read_file("GRAF2INF.DAT");
+    TextFile file;
+    EXPECT_EQ(file.try_open("graf2inf.dat", OpenMode::CreateForWriting), platform::ErrorPermissionDenied);
+    EXPECT_FALSE(file.is_open());
+    ASSERT_EQ(file.try_open("graf2inf.dat", OpenMode::CreateIfMissing), StatusOk);
+    EXPECT_EQ(file.try_write_record("x"), platform::ErrorPermissionDenied);
+    ASSERT_EQ(file.try_close(), StatusOk);
+    EXPECT_EQ(read_file("GRAF2INF.DAT"), former);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnwritableFileTest,
+                         ::testing::Values(test_support::Unwritable::KernelAttribute,
+                                           test_support::Unwritable::ReadOnlyMode),
+                         [](const auto& info) { return test_support::to_string(info.param); });
 
 TEST(TextFile, LinesEndAtLineFeedWithACarriageReturnBeforeItDropped) {
     test_support::TempDirectory directory;

@@ -171,7 +171,9 @@ TEST(WholeProgram, DrawsTheFitZoomsAndEndsByTheMainMenuItem) {
     for (const char* kept : {"GRAFIC3.DAT", "GRAF2SUP.DAT", "GRAF2INF.DAT", "Predict_sup.dat", "Predict_inf.dat", "NOMES"}) {
         EXPECT_TRUE(fs::exists(platform::resolve_file_name(kept))) << kept;
     }
-    for (const char* gone : {"INIFIM.D", "AVS", "maxmin", "deltax", "deltay"}) EXPECT_FALSE(fs::exists(gone)) << gone;
+    for (const char* gone : {"INIFIM.D", "AVS", "maxmin", "deltax", "deltay"}) {
+        EXPECT_FALSE(fs::exists(platform::resolve_file_name(gone))) << gone;
+    }
     const std::string curve = test_support::read_file("GRAFIC3.DAT");
     EXPECT_EQ(std::count(curve.begin(), curve.end(), '\n'), 41);
     // The texts file of this run, at the start directory, ends with the function text.
