@@ -103,7 +103,7 @@ public:
             }
         }
         double value = std::bit_cast<double>(NoValueBits);
-        if (platform::read_list_from_text(token, {&value}) != platform::StatusOk ||
+        if (platform::read_list_from_text(token, {&value}, platform::Blanks::BlanksOnly) != platform::StatusOk ||
             std::bit_cast<std::uint64_t>(value) == NoValueBits) {
             set_error();
             return;

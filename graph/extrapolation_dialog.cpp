@@ -49,6 +49,15 @@ bool read_field(platform::Dialog& dialog, int control_id, bool decimal_comma, Nu
     return true;
 }
 
+// A new bound typed as its field offers the old one (left as it was, typed
+// back, also with a decimal comma) stands for the old bound itself: the field
+// shows seven digits, whose value may lie just inside the data.
+void keep_offered_bound(float& bound, float old_bound) {
+    float offered = old_bound;
+    platform::read_list_from_text(field_text("", old_bound), {&offered});
+    if (bound == offered) bound = old_bound;
+}
+
 // The message of the first check that fails, in their order.
 std::optional<std::string_view> failed_check(const GraphOptions& options, bool entry_error, float old_start,
                                              float old_end) {
@@ -123,6 +132,8 @@ bool ask_extrapolation_range() {
         fields_read &= read_field(dialog, NewEndField, true, options.extrapolation_end, IntervalUnset);
         fields_read &= read_field(dialog, PointCountField, false, options.extrapolation_points, PointCountUnset);
         platform::dlgexit(dialog);
+        keep_offered_bound(options.extrapolation_start, old_start);
+        keep_offered_bound(options.extrapolation_end, old_end);
 
         const std::optional<std::string_view> message = failed_check(options, !fields_read, old_start, old_end);
         if (!message) return true;

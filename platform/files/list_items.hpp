@@ -25,6 +25,11 @@ using ListItem = std::variant<std::int32_t*, float*, double*, std::span<std::int
 // What one write puts out.
 using WriteItem = std::variant<std::int32_t, float, double, std::string_view>;
 
+// What separates values as a blank does. Files and dialog fields take the
+// tab as a blank; the user's formula knows only the blank, so that a tab
+// there stays a character of its number.
+enum class Blanks { BlanksAndTabs, BlanksOnly };
+
 // Free-format read rules, on a sequence of records:
 // - the read starts at the beginning of the record after the last one used;
 // - values are separated by blanks, tabs, commas or record ends; empty
@@ -32,10 +37,10 @@ using WriteItem = std::variant<std::int32_t, float, double, std::string_view>;
 //   not read;
 // - a text in double quotes keeps its blanks, "" stands for one quote, and
 //   it may continue over record ends (a record end adds nothing; a doubled
-//   quote must stand within one record); the closing quote must be followed
-//   by a separator or the record end, else the read fails with
-//   ErrorListSyntax. A text without quotes ends at a blank, tab, comma,
-//   slash or record end;
+//   quote must stand within one record); when the closing quote is followed
+//   by anything but a separator, the rest of its record is not read and the
+//   next value starts on the next record. A text without quotes ends at a
+//   blank, tab, comma, slash or record end;
 // - a number is what parse_real_token / parse_integer_token take; a quoted
 //   value is never a number. Repeat counts ("3*1.0") are not read as such:
 //   the value does not convert;
@@ -51,8 +56,9 @@ using WriteItem = std::variant<std::int32_t, float, double, std::string_view>;
 //   record where it failed.
 class ListReader {
 public:
-    explicit ListReader(std::span<const std::string> records, std::size_t next_record = 0)
-        : records_(records), next_record_(next_record) {}
+    explicit ListReader(std::span<const std::string> records, std::size_t next_record = 0,
+                        Blanks blanks = Blanks::BlanksAndTabs)
+        : records_(records), next_record_(next_record), blanks_(blanks) {}
 
     // One read statement; answers the status.
     int read(std::initializer_list<ListItem> items);
@@ -63,10 +69,12 @@ public:
 private:
     std::span<const std::string> records_;
     std::size_t next_record_;
+    Blanks blanks_;
 };
 
 // A free-format read from a text variable (one record).
-int read_list_from_text(std::string_view text, std::initializer_list<ListItem> items);
+int read_list_from_text(std::string_view text, std::initializer_list<ListItem> items,
+                        Blanks blanks = Blanks::BlanksAndTabs);
 
 // A free-format write: one record beginning with a blank, then the items'
 // fields (see list_field).

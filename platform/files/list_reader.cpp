@@ -16,8 +16,6 @@ constexpr char Quote = '"';
 constexpr char Comma = ',';
 constexpr char Slash = '/';
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool ends_unquoted_value(char c) { return is_blank(c) || c == Comma || c == Slash; }
 
 // One value of the record sequence as it stands, before conversion.
 struct RawValue {
@@ -32,7 +30,8 @@ enum class NextItem { Value, Null, Slash, EndOfFile };
 // values themselves.
 class ListScanner {
 public:
-    ListScanner(std::span<const std::string> records, std::size_t record) : records_(records), record_(record) {}
+    ListScanner(std::span<const std::string> records, std::size_t record, Blanks blanks)
+        : records_(records), record_(record), blanks_(blanks) {}
 
     // Passes blanks, record ends and the one comma that may separate the
     // previous value from the next; a further comma is a null value.
@@ -70,8 +69,12 @@ public:
     std::size_t next_record() const { return std::min(record_ + 1, records_.size()); }
 
 private:
-    // "It""s" -> It"s; a record end inside the quotes adds nothing. The
-    // closing quote must be followed by a separator or the record end.
+    bool is_blank(char c) const { return c == ' ' || (c == '\t' && blanks_ == Blanks::BlanksAndTabs); }
+    bool ends_unquoted_value(char c) const { return is_blank(c) || c == Comma || c == Slash; }
+
+    // "It""s" -> It"s; a record end inside the quotes adds nothing. What
+    // follows the closing quote without a separator is passed over up to the
+    // record end: "abc"x -> abc.
     int take_quoted(std::string& text) {
         ++position_;
         while (reach_character()) {
@@ -83,8 +86,8 @@ private:
                 text += Quote;
                 ++position_;
             } else {
-                const bool separated = position_ >= record.size() || ends_unquoted_value(record[position_]);
-                return separated ? StatusOk : ErrorListSyntax;
+                if (position_ < record.size() && !ends_unquoted_value(record[position_])) position_ = record.size();
+                return StatusOk;
             }
         }
         return StatusEndOfFile;
@@ -102,6 +105,7 @@ private:
 
     std::span<const std::string> records_;
     std::size_t record_;
+    Blanks blanks_;
     std::size_t position_ = 0;
     bool separator_due_ = false;  // a value was taken and no comma after it yet
 };
@@ -167,7 +171,7 @@ int read_item(ListScanner& scanner, const ListItem& item) {
 }  // namespace
 
 int ListReader::read(std::initializer_list<ListItem> items) {
-    ListScanner scanner(records_, next_record_);
+    ListScanner scanner(records_, next_record_, blanks_);
     int status = StatusOk;
     for (const ListItem& item : items) {
         status = read_item(scanner, item);
@@ -177,9 +181,9 @@ int ListReader::read(std::initializer_list<ListItem> items) {
     return status == ReadEnded ? StatusOk : status;
 }
 
-int read_list_from_text(std::string_view text, std::initializer_list<ListItem> items) {
+int read_list_from_text(std::string_view text, std::initializer_list<ListItem> items, Blanks blanks) {
     const std::string record(text);
-    ListReader reader(std::span<const std::string>(&record, 1));
+    ListReader reader(std::span<const std::string>(&record, 1), 0, blanks);
     return reader.read(items);
 }
 

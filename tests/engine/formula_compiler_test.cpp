@@ -95,6 +95,7 @@ TEST(FormulaCompiler, FaultsGiveTheStatusError) {
         "(a)(b)", "sin(x)(y)",                        // ")" directly followed by "("
         ",", "x*,",                                   // a number token that gives no value
         "nan", "infinity", "inf", "2e",               // not decimal numbers
+        "x*1\t5", "1\t",                              // a tab is a character of its number, not a blank
     };
     for (const char* formula : cases) EXPECT_EQ(compile(formula).status, "error") << formula;
 }

@@ -167,6 +167,63 @@ protected:
     EmptyMarkerBackend marker_backend;
 };
 
+// Abscissae of more than seven significant digits: the fields offer them in
+// seven, which read back just inside the data.
+constexpr float OldStart = 0.123456789f;
+constexpr float OldEnd = 5.8765443f;
+
+struct OfferedBoundCase {
+    const char* name;
+    const char* start;  // nullptr: the field as offered
+    const char* end;
+    float read_start;  // the bounds after the first cycle
+    float read_end;
+    const char* message;  // nullptr: accepted
+
+    friend std::ostream& operator<<(std::ostream& out, const OfferedBoundCase& c) { return out << c.name; }
+};
+
+class OfferedBoundTest : public ExtrapolationTest, public ::testing::WithParamInterface<OfferedBoundCase> {};
+
+TEST_P(OfferedBoundTest, StandsForTheOldBoundWhileAValueBeyondTheDataIsRefused) {
+    test_support::write_file("GRAFIC1.DAT", " 0.123456789 3.1\r\n 2.0 4.9\r\n 5.8765443 11.0\r\n");
+    const OfferedBoundCase& c = GetParam();
+    std::vector<std::pair<int, std::string>> typed;
+    if (c.start != nullptr) typed.emplace_back(NewStartField, c.start);
+    if (c.end != nullptr) typed.emplace_back(NewEndField, c.end);
+    backend.answer_dialog(extrapolation_answer(typed));
+    if (c.message != nullptr) backend.answer_dialog(extrapolation_answer({}, platform::IdCancel));
+    graph::draw_graph();
+
+    const auto dialogs = extrapolation_dialogs();
+    ASSERT_EQ(dialogs.size(), c.message == nullptr ? 1u : 2u);
+    EXPECT_EQ(dialogs[0].state(NewStartField).text, " 0.1234568");
+    EXPECT_EQ(dialogs[0].state(NewEndField).text, " 5.876544");
+    if (c.message == nullptr) {
+        EXPECT_EQ(message_texts(), std::vector<std::string>{});
+        EXPECT_EQ(state().graph_options.extrapolate, 1);
+        EXPECT_EQ(state().graph_options.extrapolation_start, c.read_start);
+        EXPECT_EQ(state().graph_options.extrapolation_end, c.read_end);
+    } else {
+        EXPECT_EQ(message_texts(), std::vector<std::string>{c.message});
+    }
+}
+
+constexpr const char* StartRefused = "O novo valor inicial deve ser MENOR ou IGUAL ao antigo valor inicial ! ";
+constexpr const char* EndRefused = "O novo valor final deve ser MAIOR ou IGUAL ao antigo valor final ! ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, OfferedBoundTest,
+    ::testing::Values(
+        OfferedBoundCase{"Unchanged", nullptr, nullptr, OldStart, OldEnd, nullptr},
+        OfferedBoundCase{"TypedAsShown", "0.1234568", "5.876544", OldStart, OldEnd, nullptr},
+        OfferedBoundCase{"TypedAsShownWithADecimalComma", "0,1234568", "5,876544", OldStart, OldEnd, nullptr},
+        OfferedBoundCase{"StartWider", "0.1234567", nullptr, 0.1234567f, OldEnd, nullptr},
+        OfferedBoundCase{"EndWider", nullptr, "5.876545", OldStart, 5.876545f, nullptr},
+        OfferedBoundCase{"StartNarrower", "0.1234569", nullptr, 0.1234569f, OldEnd, StartRefused},
+        OfferedBoundCase{"EndNarrower", nullptr, "5.876543", OldStart, 5.876543f, EndRefused}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_P(UnreadableMarkerTest, IsReportedAfterAnExtrapolationOnly) {
     const bool extrapolate = GetParam();
     test_support::copy_fixture("graph_pass_fit");

@@ -121,7 +121,7 @@ TEST_F(GraphTexts, TheDefaultFileReadsBackAsItsTexts) {
 }
 
 TEST_F(GraphTexts, QuotedTextsRunOverLineEndsAndUndoubleTheirQuotes) {
-    write_names_file(crlf_lines({"\"first \"\"quoted\"\"", " and continued\"  ignored", "", "\"2\"", "plain text",
+    write_names_file(crlf_lines({"\"first \"\"quoted\"\"", " and continued\"  ignored", "", "\"2\"x, rest", "plain text",
                                  "'4'", "\"" + std::string(200, 'x') + "\"", "\"" + std::string(100, 'y') + "\"",
                                  "\"" + std::string(120, 'z') + "\""}));
     EXPECT_EQ(graph::read_names_file(), platform::StatusOk);

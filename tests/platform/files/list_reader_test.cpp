@@ -140,9 +140,10 @@ TEST(ListReader, Texts) {
         {{"\"thirteen chars!\""}, StatusOk, "thirteen cha"},
         {{"it's"}, StatusOk, "it's        "},
         {{"\"unclosed", "still"}, StatusEndOfFile, "............"},
-        {{"\"a\"b"}, platform::ErrorListSyntax, "............"},
         {{"\"a\"\"", "b"}, StatusEndOfFile, "............"},
-        {{"\"a\"\"", "\"b"}, platform::ErrorListSyntax, "............"},
+        // Whatever follows the closing quote on its record is not read.
+        {{"\"abc\"x"}, StatusOk, "abc         "},
+        {{"\"a\"\"", "\"b"}, StatusOk, "a\"          "},
     };
     for (const TextCase& c : cases) {
         std::string label(12, '.');
@@ -150,6 +151,16 @@ TEST(ListReader, Texts) {
         EXPECT_EQ(reader.read({TextTarget{label}}), c.status) << c.records[0];
         EXPECT_EQ(label, c.expected) << c.records[0];
     }
+}
+
+TEST(ListReader, AfterAQuotedTextWithCharactersBehindItTheNextValueIsOnTheNextRecord) {
+    const std::vector<std::string> records = {"\"abc\"x 5", "7"};
+    ListReader reader(records);
+    std::array<char, 4> text{};
+    std::int32_t value = 0;
+    ASSERT_EQ(reader.read({TextTarget{text}, &value}), StatusOk);
+    EXPECT_EQ(text_of(text), "abc ");
+    EXPECT_EQ(value, 7);
 }
 
 TEST(ListReader, TicksLabelsReadBackFromTheirFields) {
@@ -186,6 +197,28 @@ TEST(ListReader, NumberTextsIntoATextItem) {
     std::array<char, 4> text{};
     EXPECT_EQ(platform::read_list_from_text("12345", {TextTarget{text}}), StatusOk);
     EXPECT_EQ(text_of(text), "1234");
+}
+
+TEST(ListReader, WithBlanksOnlyATabIsACharacterOfItsValue) {
+    struct Case {
+        const char* text;
+        int status;  // with blanks only
+        double value;
+    };
+    // The same texts with the tab as a blank: every one reads 1.
+    const Case cases[] = {
+        {"1\t5", platform::ErrorListSyntax, 7},
+        {"1\t", platform::ErrorListSyntax, 7},
+        {"1", StatusOk, 1},
+    };
+    for (const Case& c : cases) {
+        double value = 7;
+        EXPECT_EQ(platform::read_list_from_text(c.text, {&value}, platform::Blanks::BlanksOnly), c.status) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+        value = 7;
+        EXPECT_EQ(platform::read_list_from_text(c.text, {&value}), StatusOk) << c.text;
+        EXPECT_EQ(value, 1) << c.text;
+    }
 }
 
 TEST(ListReader, CarriageReturnsInsideARecordAreNotSeparators) {
