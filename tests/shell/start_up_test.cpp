@@ -12,6 +12,7 @@
 #include "platform/text/windows1252.hpp"
 #include "platform/window/menus.hpp"
 #include "shell/menu_commands.hpp"
+#include "tests/support/fresh_run_state.hpp"
 #include "tests/support/recording_backend.hpp"
 #include "tests/support/temp_directory.hpp"
 
@@ -46,7 +47,9 @@ void expect_menu(const test_support::MenuModel& menu, std::string_view text, con
     }
 }
 
-TEST(StartUp, LeavesTheSystemsThreeMenusGrayed) {
+using StartUp = test_support::FreshRunTest;
+
+TEST_F(StartUp, LeavesTheSystemsThreeMenusGrayed) {
     test_support::TempDirectory directory;
     InstalledRecordingBackend backend;
     shell::start_up();
@@ -71,7 +74,7 @@ TEST(StartUp, LeavesTheSystemsThreeMenusGrayed) {
 }
 
 // The menu bar is rebuilt by exactly these calls, in this order.
-TEST(StartUp, RebuildsTheMenuBarByTheListedCalls) {
+TEST_F(StartUp, RebuildsTheMenuBarByTheListedCalls) {
     test_support::TempDirectory directory;
     InstalledRecordingBackend backend;
     shell::start_up();
@@ -117,7 +120,7 @@ TEST(StartUp, RebuildsTheMenuBarByTheListedCalls) {
     EXPECT_EQ(menu_calls, expected);
 }
 
-TEST(StartUp, SetsModesStatusBarExitModeAndAWhiteCanvas) {
+TEST_F(StartUp, SetsModesStatusBarExitModeAndAWhiteCanvas) {
     test_support::TempDirectory directory;
     InstalledRecordingBackend backend;
     graph::window_state.graph_mode = graph::Resized;
@@ -144,7 +147,7 @@ struct CanvasCase {
     std::size_t configurations;
 };
 
-class StartUpCanvas : public ::testing::TestWithParam<CanvasCase> {};
+class StartUpCanvas : public test_support::FreshRunTest, public ::testing::WithParamInterface<CanvasCase> {};
 
 TEST_P(StartUpCanvas, IsThePlatformsChoiceCutTo800x600WhenWider) {
     const CanvasCase& c = GetParam();
@@ -213,7 +216,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, StartUpFrame,
                                     std::to_string(info.param.largest.height);
                          });
 
-TEST(StartUpDirectory, TextsFileIsInTheStartDirectory) {
+using StartUpDirectory = test_support::FreshRunTest;
+
+TEST_F(StartUpDirectory, TextsFileIsInTheStartDirectory) {
     test_support::TempDirectory directory;
     InstalledRecordingBackend backend;
     shell::record_start_directory();
@@ -224,7 +229,7 @@ TEST(StartUpDirectory, TextsFileIsInTheStartDirectory) {
     EXPECT_EQ(backend.count("write_standard_output"), 0u);
 }
 
-TEST(StartUpDirectory, ThatCannotBeHadIsReportedAndTheTextsFileIsAtTheRoot) {
+TEST_F(StartUpDirectory, ThatCannotBeHadIsReportedAndTheTextsFileIsAtTheRoot) {
     test_support::TempDirectory directory;
     fs::create_directory("gone");
     fs::current_path("gone");
@@ -253,7 +258,7 @@ void enter_directory_of_length(std::size_t length) {
     fs::current_path(path);
 }
 
-TEST(StartUpDirectory, Of250CharactersFillsTheTextsFilePathExactly) {
+TEST_F(StartUpDirectory, Of250CharactersFillsTheTextsFilePathExactly) {
     test_support::TempDirectory directory;
     enter_directory_of_length(250);
     InstalledRecordingBackend backend;
@@ -262,7 +267,7 @@ TEST(StartUpDirectory, Of250CharactersFillsTheTextsFilePathExactly) {
     EXPECT_EQ(graph::window_state.names_file_path.view(), fs::current_path().string() + "/NOMES");
 }
 
-TEST(StartUpDirectory, LongerThan250CharactersLeavesNoTextsFilePath) {
+TEST_F(StartUpDirectory, LongerThan250CharactersLeavesNoTextsFilePath) {
     test_support::TempDirectory directory;
     enter_directory_of_length(251);
     InstalledRecordingBackend backend;
@@ -276,7 +281,7 @@ TEST(StartUpDirectory, LongerThan250CharactersLeavesNoTextsFilePath) {
     EXPECT_NE(names.try_open(graph::window_state.names_file_path.view(), platform::OpenMode::CreateIfMissing), 0);
 }
 
-TEST(StartUpDirectory, LongerThanTheStartDirectoryLeavesItBlank) {
+TEST_F(StartUpDirectory, LongerThanTheStartDirectoryLeavesItBlank) {
     test_support::TempDirectory directory;
     enter_directory_of_length(258);
     InstalledRecordingBackend backend;
