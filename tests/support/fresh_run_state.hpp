@@ -5,8 +5,8 @@
 // record that the shell and the graph window share, everything the graph
 // window keeps between its calls, the curve builder's kept fields and its
 // model routine's compiled formula with the engine's tables, and the
-// math-error hook slot. So a test finds no
-// trace of the tests before it in the same process and leaves none.
+// math-error hook slot. So a test finds no trace of the tests before it in
+// the same process and leaves none.
 //     test_support::FreshRunState run_state;  // first, so that it ends last
 // Header only, for the test programs that link the graph window; the current
 // directory and the window backend have their own helpers (TempDirectory,
