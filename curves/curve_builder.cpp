@@ -200,4 +200,9 @@ void build_curve_and_bands() {
     write_curve_done_marker();
 }
 
+void reset_for_new_run() {
+    builder() = CurveBandBuilder{};
+    forget_user_formula();
+}
+
 }  // namespace curves

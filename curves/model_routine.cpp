@@ -87,6 +87,11 @@ void evaluate_model(int curve_point_count, int model_number, const ParameterValu
     }
 }
 
+void forget_user_formula() {
+    routine() = ModelRoutine{};
+    engine::release_expression();
+}
+
 void to_lower_case(std::span<char> text) {
     const std::size_t length = platform::trimmed_length({text.data(), text.size()});
     for (std::size_t i = 0; i < length; ++i) {

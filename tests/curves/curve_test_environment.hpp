@@ -1,8 +1,10 @@
 #pragma once
 
 // What the builder's tests share: a fresh current directory, the recording
-// window backend, and a math-error hook that ends the program as the
-// program's own hook does, remembering the function's name and the error.
+// window backend, a math-error hook that ends the program as the program's
+// own hook does, remembering the function's name and the error, and the
+// builder and its model routine as a new run finds them; each test gives all
+// of it back.
 
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "curves/curve_builder.hpp"
 #include "platform/files/text_file.hpp"
 #include "platform/math/math_functions.hpp"
 #include "platform/window/backend.hpp"
@@ -43,12 +46,16 @@ inline void ending_math_hook(std::string_view name, std::int16_t& name_length,
 class CurveTestEnvironment : public ::testing::Test {
 protected:
     void SetUp() override {
+        curves::reset_for_new_run();
+        math_reports().clear();
         platform::install_backend(&backend);
         platform::math::install_math_error_hook(ending_math_hook);
     }
     void TearDown() override {
         platform::math::install_math_error_hook(nullptr);
         platform::install_backend(nullptr);
+        math_reports().clear();
+        curves::reset_for_new_run();
     }
 
     // Runs the routine; answers the exit status when it ended the program,

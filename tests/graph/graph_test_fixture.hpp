@@ -1,8 +1,8 @@
 #pragma once
 
 // What the drawing tests of the graph window share: a fresh directory, the
-// recording backend, a cleared graph state on a canvas of a given size, and
-// the lines read back from the record.
+// recording backend, the run's state as a run starts (given back at the
+// end) on a canvas of a given size, and the lines read back from the record.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 
 #include "graph/graph_state.hpp"
 #include "graph/window_state.hpp"
+#include "tests/support/fresh_run_state.hpp"
 #include "tests/support/recording_backend.hpp"
 #include "tests/support/temp_directory.hpp"
 
@@ -65,10 +66,7 @@ inline void fill(graph::Series& series, std::initializer_list<float> values) {
 
 class GraphTest : public ::testing::Test {
 protected:
-    GraphTest() {
-        graph::graph_state() = graph::GraphState{};
-        set_canvas(800, 600);
-    }
+    GraphTest() { set_canvas(800, 600); }
 
     static void set_canvas(int width, int height) {
         graph::window_state.canvas_config.width = static_cast<std::int16_t>(width);
@@ -85,6 +83,7 @@ protected:
         return waits;
     }
 
+    test_support::FreshRunState run_state;
     test_support::TempDirectory directory;
     test_support::InstalledRecordingBackend backend;
 };

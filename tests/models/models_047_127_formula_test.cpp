@@ -14,6 +14,7 @@
 
 #include "engine/expression_engine.hpp"
 #include "models/model_library.hpp"
+#include "tests/models/engine_formula_test.hpp"
 #include "tests/support/numeric.hpp"
 
 namespace {
@@ -159,10 +160,7 @@ bool powers_are_exact(double x) {
 
 constexpr std::uint64_t whole_power_tolerance_ulps = 4;
 
-class BuiltInFormula : public ::testing::TestWithParam<FormulaCase> {
-protected:
-    void TearDown() override { engine::release_expression(); }
-};
+class BuiltInFormula : public models_test::EngineFormulaTest<FormulaCase> {};
 
 TEST_P(BuiltInFormula, AgreesWithTheEngine) {
     const FormulaCase& formula_case = GetParam();

@@ -4,8 +4,8 @@
 // where a row holds a whole power, a second text spells that power as the
 // product of its fixed grouping, and the two must agree to the last bit.
 //
-// The engine compiles one formula per process, and every test runs in a
-// process of its own: one test per model and text.
+// The engine holds one formula at a time: one test per model and text, each
+// giving the engine back when it ends.
 
 #include <algorithm>
 #include <array>
@@ -20,6 +20,7 @@
 
 #include "engine/expression_engine.hpp"
 #include "models/model_library.hpp"
+#include "tests/models/engine_formula_test.hpp"
 #include "tests/support/numeric.hpp"
 
 namespace {
@@ -208,7 +209,7 @@ bool has_whole_power(std::string_view formula) { return formula.find("^2") != fo
 
 std::string model_name(const ::testing::TestParamInfo<FormulaRow>& info) { return "model_" + std::to_string(info.param.model); }
 
-class TableRowText : public ::testing::TestWithParam<FormulaRow> {};
+class TableRowText : public models_test::EngineFormulaTest<FormulaRow> {};
 
 TEST_P(TableRowText, BuiltInFormulaAgreesWithTheEngine) {
     const FormulaRow& row = GetParam();
@@ -233,7 +234,7 @@ std::vector<FormulaRow> rows_with_whole_powers() {
     return rows;
 }
 
-class ProductText : public ::testing::TestWithParam<FormulaRow> {};
+class ProductText : public models_test::EngineFormulaTest<FormulaRow> {};
 
 TEST_P(ProductText, WholePowersAreProductsInTheirGrouping) {
     const FormulaRow& row = GetParam();

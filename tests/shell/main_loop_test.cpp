@@ -9,6 +9,7 @@
 #include "graph/window_state.hpp"
 #include "shell/menu_commands.hpp"
 #include "shell/start_up.hpp"
+#include "tests/support/fresh_run_state.hpp"
 #include "tests/support/recording_backend.hpp"
 #include "tests/support/temp_directory.hpp"
 
@@ -69,6 +70,7 @@ protected:
         return calls;
     }
 
+    test_support::FreshRunState run_state;
     test_support::TempDirectory directory;
     LoopBackend backend;
     std::int32_t checked = 0;

@@ -7,6 +7,7 @@
 #include "platform/math/math_functions.hpp"
 #include "platform/window/process.hpp"
 #include "shell/math_error_hook.hpp"
+#include "tests/support/fresh_run_state.hpp"
 #include "tests/support/recording_backend.hpp"
 #include "tests/support/temp_directory.hpp"
 
@@ -15,6 +16,7 @@ namespace {
 // Result files out of range without data points: the program ends after
 // start-up and before the first drawing, with the hook already in place.
 TEST(MainProgram, RangeCheckEndsItBeforeTheFirstDrawing) {
+    test_support::FreshRunState run_state;  // also takes back the hook that the program installs
     test_support::TempDirectory directory;
     test_support::InstalledRecordingBackend backend;
     test_support::write_file("GRAFIC3.DAT", "0.1000000E+27 0.1000000E+01  <--   1 (X,Y)\r\n");

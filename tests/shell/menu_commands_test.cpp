@@ -9,6 +9,7 @@
 #include "platform/text/windows1252.hpp"
 #include "platform/window/menus.hpp"
 #include "shell/canvas_setup.hpp"
+#include "tests/support/fresh_run_state.hpp"
 #include "tests/support/recording_backend.hpp"
 
 namespace {
@@ -54,6 +55,7 @@ protected:
 
     CanvasSize surface() const { return {backend.window_config().width, backend.window_config().height}; }
 
+    test_support::FreshRunState run_state;
     std::int32_t checked = 0;
 };
 
@@ -106,7 +108,10 @@ struct PrintCase {
     std::string message_utf8;
 };
 
-class PrintCommands : public RecordingBackendTest, public ::testing::WithParamInterface<PrintCase> {};
+class PrintCommands : public RecordingBackendTest, public ::testing::WithParamInterface<PrintCase> {
+protected:
+    test_support::FreshRunState run_state;
+};
 
 TEST_P(PrintCommands, ShowTheirMessageThenPrint) {
     std::int32_t checked = 0;

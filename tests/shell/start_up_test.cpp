@@ -16,6 +16,7 @@
 #include "platform/text/windows1252.hpp"
 #include "platform/window/menus.hpp"
 #include "shell/menu_commands.hpp"
+#include "tests/support/fresh_run_state.hpp"
 #include "tests/support/recording_backend.hpp"
 #include "tests/support/temp_directory.hpp"
 
@@ -50,7 +51,9 @@ void expect_menu(const test_support::MenuModel& menu, std::string_view text, con
     }
 }
 
-TEST(StartUp, LeavesTheSystemsThreeMenusGrayed) {
+using StartUp = test_support::FreshRunTest;
+
+TEST_F(StartUp, LeavesTheSystemsThreeMenusGrayed) {
     test_support::TempDirectory directory;
     InstalledRecordingBackend backend;
     shell::start_up();
@@ -75,7 +78,7 @@ TEST(StartUp, LeavesTheSystemsThreeMenusGrayed) {
 }
 
 // The menu bar is rebuilt by exactly these calls, in this order.
-TEST(StartUp, RebuildsTheMenuBarByTheListedCalls) {
+TEST_F(StartUp, RebuildsTheMenuBarByTheListedCalls) {
     test_support::TempDirectory directory;
     InstalledRecordingBackend backend;
     shell::start_up();
@@ -121,7 +124,7 @@ TEST(StartUp, RebuildsTheMenuBarByTheListedCalls) {
     EXPECT_EQ(menu_calls, expected);
 }
 
-TEST(StartUp, SetsModesStatusBarExitModeAndAWhiteCanvas) {
+TEST_F(StartUp, SetsModesStatusBarExitModeAndAWhiteCanvas) {
     test_support::TempDirectory directory;
     InstalledRecordingBackend backend;
     graph::window_state.graph_mode = graph::Resized;
@@ -148,7 +151,7 @@ struct CanvasCase {
     std::size_t configurations;
 };
 
-class StartUpCanvas : public ::testing::TestWithParam<CanvasCase> {};
+class StartUpCanvas : public test_support::FreshRunTest, public ::testing::WithParamInterface<CanvasCase> {};
 
 TEST_P(StartUpCanvas, IsThePlatformsChoiceCutTo800x600WhenWider) {
     const CanvasCase& c = GetParam();
@@ -217,7 +220,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, StartUpFrame,
                                     std::to_string(info.param.largest.height);
                          });
 
-TEST(StartUpDirectory, TextsFileIsInTheStartDirectory) {
+using StartUpDirectory = test_support::FreshRunTest;
+
+TEST_F(StartUpDirectory, TextsFileIsInTheStartDirectory) {
     test_support::TempDirectory directory;
     InstalledRecordingBackend backend;
     shell::record_start_directory();
@@ -237,7 +242,7 @@ std::vector<fs::path> entries_of(const fs::path& directory) {
     return names;
 }
 
-TEST(StartUpDirectory, ThatCannotBeHadIsReportedAndTheTextsFileIsNotUsed) {
+TEST_F(StartUpDirectory, ThatCannotBeHadIsReportedAndTheTextsFileIsNotUsed) {
     test_support::TempDirectory directory;
     test_support::write_file("NOMES", OtherFitTexts);
     fs::create_directory("gone");
@@ -267,7 +272,8 @@ struct DirectoryName {
     const char* name;
 };
 
-class StartUpUnspelledDirectory : public ::testing::TestWithParam<DirectoryName> {};
+class StartUpUnspelledDirectory : public test_support::FreshRunTest,
+                                  public ::testing::WithParamInterface<DirectoryName> {};
 
 TEST_P(StartUpUnspelledDirectory, KeepsTheTextsFileInIt) {
     test_support::TempDirectory directory;
@@ -312,7 +318,7 @@ void enter_directory_of_length(std::size_t length) {
     fs::current_path(path);
 }
 
-TEST(StartUpDirectory, Of250CharactersFillsTheTextsFilePathExactly) {
+TEST_F(StartUpDirectory, Of250CharactersFillsTheTextsFilePathExactly) {
     test_support::TempDirectory directory;
     enter_directory_of_length(250);
     InstalledRecordingBackend backend;
@@ -321,7 +327,7 @@ TEST(StartUpDirectory, Of250CharactersFillsTheTextsFilePathExactly) {
     EXPECT_EQ(graph::window_state.names_file_path.view(), fs::current_path().string() + "/NOMES");
 }
 
-TEST(StartUpDirectory, LongerThan250CharactersLeavesNoTextsFilePath) {
+TEST_F(StartUpDirectory, LongerThan250CharactersLeavesNoTextsFilePath) {
     test_support::TempDirectory directory;
     enter_directory_of_length(251);
     InstalledRecordingBackend backend;
@@ -335,7 +341,7 @@ TEST(StartUpDirectory, LongerThan250CharactersLeavesNoTextsFilePath) {
     EXPECT_NE(names.try_open(graph::window_state.names_file_path.view(), platform::OpenMode::CreateIfMissing), 0);
 }
 
-TEST(StartUpDirectory, LongerThanTheStartDirectoryLeavesItBlank) {
+TEST_F(StartUpDirectory, LongerThanTheStartDirectoryLeavesItBlank) {
     test_support::TempDirectory directory;
     enter_directory_of_length(258);
     InstalledRecordingBackend backend;

@@ -8,6 +8,7 @@
 
 #include "graph/window_state.hpp"
 #include "shell/canvas_setup.hpp"
+#include "tests/support/fresh_run_state.hpp"
 #include "tests/support/recording_backend.hpp"
 #include "tests/support/temp_directory.hpp"
 
@@ -34,6 +35,7 @@ protected:
         return drawn;
     }
 
+    test_support::FreshRunState run_state;
     test_support::TempDirectory directory;
 };
 

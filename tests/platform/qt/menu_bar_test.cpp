@@ -41,6 +41,7 @@ std::vector<MenuView> bar_of(QMenuBar& bar) {
     return menus;
 }
 
+// What the routine bound to an item saw; each test starts with no call.
 int graph_calls = 0;
 std::int32_t checked_seen = -1;
 void graph_command(std::int32_t& checked) {
@@ -49,7 +50,13 @@ void graph_command(std::int32_t& checked) {
 }
 void other_command(std::int32_t&) {}
 
-using QtMenuBarTest = QtLayerTest;
+class QtMenuBarTest : public QtLayerTest {
+protected:
+    QtMenuBarTest() {
+        graph_calls = 0;
+        checked_seen = -1;
+    }
+};
 
 TEST_F(QtMenuBarTest, StartUpRebuildByPositionsLeavesTheSystemsThreeMenus) {
     test_support::make_start_up_menu_calls(other_command);
