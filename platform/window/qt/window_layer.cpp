@@ -178,13 +178,13 @@ void WindowLayer::print() {
 }
 
 void WindowLayer::save() {
-    QString path = QFileDialog::getSaveFileName(&frame_, QStringLiteral("Save As"), QString(),
-                                                QStringLiteral("Bitmap files (*.bmp)"));
+    // Qt's own title, in the user's language.
+    const QString title = QFileDialog::tr("Save As");
+    QString path = QFileDialog::getSaveFileName(&frame_, title, QString(), QStringLiteral("Bitmap files (*.bmp)"));
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) path += QStringLiteral(".bmp");
     if (!save_surface_as_bmp(canvas_.snapshot(), path)) {
-        show_message_box(frame_, QStringLiteral("The file %1 could not be written.").arg(path),
-                         QStringLiteral("Save As"), 0x30);
+        show_message_box(frame_, QStringLiteral("The file %1 could not be written.").arg(path), title, 0x30);
     }
 }
 
