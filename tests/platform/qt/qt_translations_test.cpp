@@ -23,23 +23,17 @@ struct LanguageCase {
 
 class QtTranslationsTest : public QtLayerTest, public ::testing::WithParamInterface<LanguageCase> {};
 
-// The title of the modal dialog that the command opens; the dialog is
-// cancelled.
-QString title_of_dialog_of(WindowLayer& layer, PredefinedCommand command) {
-    QString title;
-    when_modal_shown([&](QWidget& shown) {
-        title = shown.windowTitle();
-        shown.close();
-    });
-    layer.perform(command);
-    return title;
+// The title of the dialog that the command opens.
+std::string title_of_dialog_of(WindowLayer& layer, PredefinedCommand command) {
+    return read_from_modal([&] { layer.perform(command); },
+                           [](QWidget& shown) { return shown.windowTitle().toStdString(); });
 }
 
 TEST_P(QtTranslationsTest, StandardDialogsAndButtonsReadInTheLocalesLanguage) {
     const LanguageCase& language = GetParam();
     install_qt_translations(application_, QLocale(QString::fromLatin1(language.locale)));
-    EXPECT_EQ(title_of_dialog_of(layer_, PredefinedCommand::Save).toStdString(), language.save_title);
-    EXPECT_EQ(title_of_dialog_of(layer_, PredefinedCommand::Print).toStdString(), language.print_title);
+    EXPECT_EQ(title_of_dialog_of(layer_, PredefinedCommand::Save), language.save_title);
+    EXPECT_EQ(title_of_dialog_of(layer_, PredefinedCommand::Print), language.print_title);
 
     std::vector<std::string> buttons;
     when_modal_shown([&](QWidget& shown) {
