@@ -1,9 +1,12 @@
 // Runs build_curve_and_bands() in the current directory as the graph window
-// calls it, without arguments. The program's end becomes the exit status
-// (0 when the builder returns); every message box it would have shown is
-// printed on standard error, as UTF-8.
+// calls it, without arguments, under the locale of the environment as the
+// program's window layer sets it. The program's end becomes the exit status
+// (0 when the builder returns, 2 when the environment's locale is not
+// installed); every message box it would have shown is printed on standard
+// error, as UTF-8.
 
 #include <charconv>
+#include <clocale>
 #include <cstdint>
 #include <iostream>
 #include <string>
@@ -46,6 +49,11 @@ void math_error_hook(std::string_view name, std::int16_t& name_length, platform:
 }  // namespace
 
 int main() {
+    constexpr int LocaleMissing = 2;
+    if (std::setlocale(LC_ALL, "") == nullptr) {
+        std::cerr << "the environment's locale is not installed\n";
+        return LocaleMissing;
+    }
     StandardErrorBackend backend;
     platform::install_backend(&backend);
     platform::math::install_math_error_hook(math_error_hook);

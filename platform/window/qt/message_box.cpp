@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <vector>
 
+#include "platform/window/qt/dialog_frame.hpp"
+
 namespace platform::qt {
 
 namespace {
@@ -49,6 +51,8 @@ int show_message_box(QWidget& owner, const QString& message, const QString& capt
     for (const ButtonAnswer& answer : answers) buttons |= answer.button;
     QMessageBox box(icon_of(type), caption, message, buttons, &owner);
     box.setWindowModality(Qt::ApplicationModal);
+    // After the modality, which gives a message box Qt's default frame again.
+    box.setWindowFlags(StandardDialogFrame);
     box.setDefaultButton(answers.front().button);
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const ButtonAnswer& answer : answers) {

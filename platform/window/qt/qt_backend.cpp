@@ -4,10 +4,9 @@
 #include <QScreen>
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <thread>
 
-#include "platform/window/qt/font_spec.hpp"
+#include "platform/window/qt/font_selection.hpp"
 #include "platform/window/qt/gui_thread.hpp"
 #include "platform/window/qt/message_box.hpp"
 #include "platform/window/qt/template_dialog.hpp"
@@ -20,8 +19,6 @@ namespace platform::qt {
 namespace {
 
 constexpr int FrameSizeFailed = 1;
-constexpr int DefaultFontPixels = 16;
-constexpr int MaxFontStretch = 4000;
 
 QScreen& screen_of(QWidget& widget) {
     QScreen* screen = widget.screen();
@@ -34,18 +31,6 @@ QString caption_of(const WindowConfig& config) {
     std::string_view title = until_nul(std::string_view(config.title.data(), config.title.size()));
     while (!title.empty() && title.back() == ' ') title.remove_suffix(1);
     return from_windows1252(title);
-}
-
-// The font a spec selects, on an installed family.
-QFont font_for(const FontSpec& spec, const QString& family) {
-    QFont font(family);
-    font.setPixelSize(spec.height > 0 ? spec.height : DefaultFontPixels);
-    font.setItalic(spec.italic);
-    if (spec.width > 0) {
-        const int natural = std::max(1, QFontMetrics(font).averageCharWidth());
-        font.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * spec.width / natural)), 1, MaxFontStretch));
-    }
-    return font;
 }
 
 }  // namespace
@@ -210,7 +195,7 @@ std::int16_t QtBackend::ellipse(std::int16_t control, std::int16_t x1, std::int1
 std::int16_t QtBackend::initialize_fonts() {
     return on_window_thread([&] {
         const int count = layer_.fonts().initialize();
-        layer_.canvas().set_font(font_for(FontSpec{}, QApplication::font().family()));
+        layer_.canvas().set_font(*font_of_spec(FontSpec{}));
         return static_cast<std::int16_t>(std::min(count, 32767));
     });
 }
@@ -219,12 +204,10 @@ std::int16_t QtBackend::set_font(std::string_view spec) {
     return on_window_thread([&]() -> std::int16_t {
         const std::optional<FontSpec> parsed = parse_font_spec(spec);
         if (!parsed || !layer_.fonts().initialized()) return -1;
-        const std::optional<QString> family = parsed->face.empty()
-                                                  ? std::optional<QString>(QApplication::font().family())
-                                                  : FontCatalogue::installed_family(from_windows1252(parsed->face));
-        if (!family) return -1;
-        layer_.canvas().set_font(font_for(*parsed, *family));
-        return static_cast<std::int16_t>(std::min(layer_.fonts().index_of(*family), 32767));
+        const std::optional<QFont> font = font_of_spec(*parsed);
+        if (!font) return -1;
+        layer_.canvas().set_font(*font);
+        return static_cast<std::int16_t>(std::min(layer_.fonts().index_of(font->family()), 32767));
     });
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/window/dialogs.hpp"
+#include "platform/window/qt/dialog_frame.hpp"
 #include "platform/window/qt/text_conversion.hpp"
 
 namespace platform::qt {
@@ -90,7 +91,7 @@ void read_back(const ControlTemplate& control, QWidget& widget, ControlState& st
 
 int run_template_dialog(Dialog& record, QWidget& owner) {
     const DialogTemplate& resource = *record.dialog_template;
-    QDialog dialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QDialog dialog(&owner, TemplateDialogFrame);
     dialog.setWindowTitle(from_windows1252(resource.caption));
     dialog.setWindowModality(Qt::ApplicationModal);
     const QFont font(from_windows1252(resource.font_face), resource.font_points);

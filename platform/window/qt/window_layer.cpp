@@ -12,6 +12,7 @@
 #include "platform/window/backend.hpp"
 #include "platform/window/process.hpp"
 #include "platform/window/qt/canvas_view.hpp"
+#include "platform/window/qt/dialog_frame.hpp"
 #include "platform/window/qt/message_box.hpp"
 #include "platform/window/qt/qt_backend.hpp"
 #include "platform/window/qt/surface_output.hpp"
@@ -174,17 +175,21 @@ void WindowLayer::toggle_pause() {
 void WindowLayer::print() {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, &frame_);
+    dialog.setWindowFlags(StandardDialogFrame);
     if (dialog.exec() == QDialog::Accepted) print_surface(canvas_.snapshot(), printer);
 }
 
 void WindowLayer::save() {
-    QString path = QFileDialog::getSaveFileName(&frame_, QStringLiteral("Save As"), QString(),
-                                                QStringLiteral("Bitmap files (*.bmp)"));
-    if (path.isEmpty()) return;
+    // Qt's own title, in the user's language.
+    const QString title = QFileDialog::tr("Save As");
+    QFileDialog dialog(&frame_, title, QString(), QStringLiteral("Bitmap files (*.bmp)"));
+    dialog.setWindowFlags(StandardDialogFrame);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    QString path = dialog.selectedFiles().constFirst();
     if (!path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) path += QStringLiteral(".bmp");
     if (!save_surface_as_bmp(canvas_.snapshot(), path)) {
-        show_message_box(frame_, QStringLiteral("The file %1 could not be written.").arg(path),
-                         QStringLiteral("Save As"), 0x30);
+        show_message_box(frame_, QStringLiteral("The file %1 could not be written.").arg(path), title, 0x30);
     }
 }
 

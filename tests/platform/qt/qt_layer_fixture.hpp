@@ -13,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <utility>
 
 #include "platform/window/qt/window_layer.hpp"
 
@@ -47,6 +48,19 @@ inline void when_modal_shown(std::function<void(QWidget&)> act) {
         act(*modal);
     });
     poll->start(10);
+}
+
+// Calls open, which shows a modal window, and answers what read takes from
+// that window once it runs; the window is then closed.
+template <typename Read>
+auto read_from_modal(const std::function<void()>& open, Read read) {
+    decltype(read(std::declval<QWidget&>())) value{};
+    when_modal_shown([&](QWidget& shown) {
+        value = read(shown);
+        shown.close();
+    });
+    open();
+    return value;
 }
 
 class QtLayerTest : public ::testing::Test {

@@ -6,12 +6,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QImage>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QTimer>
+#include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -103,14 +107,28 @@ Step confirm_texts() {
             }};
 }
 
-// Chooses the item when its menu and the item are enabled and no dialog is open.
+// The save dialog reads in the user's language; it is cancelled.
+Step cancel_save_dialog_in_users_language() {
+    return {"save dialog", [] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (dialog == nullptr || !dialog->isVisible()) return false;
+                const bool portuguese = QLocale::system().language() == QLocale::Portuguese;
+                EXPECT_EQ(dialog->windowTitle().toStdString(), portuguese ? "Salvar como" : "Save As");
+                dialog->reject();
+                return true;
+            }};
+}
+
+// Chooses the item when its menu and the item are enabled and no dialog is
+// open. The item is triggered from an event of its own, as a click would:
+// a dialog that it opens then runs while the steps go on.
 Step choose(int menu, int item, const char* label) {
     return {label, [menu, item] {
                 if (QApplication::activeModalWidget() != nullptr) return false;
                 QMenu* chosen = frame()->findChild<QMenuBar*>()->actions().at(menu - 1)->menu();
                 QAction* action = chosen->actions().at(item - 1);
                 if (!chosen->menuAction()->isEnabled() || !action->isEnabled()) return false;
-                action->trigger();
+                QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
                 return true;
             }};
 }
@@ -148,6 +166,8 @@ TEST(WholeProgram, DrawsTheFitZoomsAndEndsByTheMainMenuItem) {
                    confirm_texts(),
                    choose(3, 2, "zoom back"),
                    confirm_texts(),
+                   choose(1, 3, "save"),
+                   cancel_save_dialog_in_users_language(),
                    choose(1, 4, "main menu")};
     session = &steps;
 
@@ -157,6 +177,12 @@ TEST(WholeProgram, DrawsTheFitZoomsAndEndsByTheMainMenuItem) {
     const int status = platform::qt::run_application(argc, argv, driven_main_program);
 
     ASSERT_FALSE(steps.timed_out) << "stopped before: " << steps.steps[steps.next].what;
+    // The window layer has set the C library's locale from the environment:
+    // a locale asked for must be installed for the run to mean anything.
+    const char* asked = std::getenv("LC_ALL");
+    if (asked != nullptr && *asked != '\0') {
+        EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), asked);
+    }
     EXPECT_EQ(status, 0);
     EXPECT_EQ(steps.next, steps.steps.size());
     // The first canvas is the platform's choice, at most 800 wide (the
@@ -167,9 +193,15 @@ TEST(WholeProgram, DrawsTheFitZoomsAndEndsByTheMainMenuItem) {
     EXPECT_EQ(steps.canvas_at_texts_dialog[2], QSize(2401, 1801));
     EXPECT_EQ(steps.canvas_at_texts_dialog[3], QSize(800, 600));
 
-    // The rebuilt curve and its bands stay; the scratch and range files are gone.
+    // The rebuilt curve and its bands stay, under every locale the bytes that
+    // the run under C wrote into the fixture; the scratch and range files
+    // are gone.
     for (const char* kept : {"GRAFIC3.DAT", "GRAF2SUP.DAT", "GRAF2INF.DAT", "Predict_sup.dat", "Predict_inf.dat", "NOMES"}) {
-        EXPECT_TRUE(fs::exists(platform::resolve_file_name(kept))) << kept;
+        const fs::path written = platform::resolve_file_name(kept);
+        ASSERT_TRUE(fs::exists(written)) << kept;
+        EXPECT_TRUE(test_support::read_file(written) ==
+                    test_support::read_file(test_support::fixture_path("program_example") / kept))
+            << kept << " differs from the fixture's";
     }
     for (const char* gone : {"INIFIM.D", "AVS", "maxmin", "deltax", "deltay"}) {
         EXPECT_FALSE(fs::exists(platform::resolve_file_name(gone))) << gone;
