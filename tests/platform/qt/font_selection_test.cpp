@@ -37,6 +37,14 @@ TEST_F(FontSelectionTest, TheHeightIsTheCharacterCellOfEveryFaceOfTheChain) {
     EXPECT_EQ(selected_by("t'Arial'h16").pixelSize(), 14);
 }
 
+TEST_F(FontSelectionTest, XTickLabelsOfSevenTicksAt800WideLeaveAGap) {
+    // At canvas width 800 the frame spans 160 to 729, so seven ticks stand 94
+    // or 95 pixels apart; an E11.5 label is drawn in the "t'Arial'h16" font.
+    const QFontMetrics metrics(selected_by("t'Arial'h16"));
+    EXPECT_LT(metrics.horizontalAdvance(QStringLiteral("0.10000E+01")), 94);
+    EXPECT_LT(metrics.horizontalAdvance(QStringLiteral("-.10000E+01")), 94);
+}
+
 TEST_F(FontSelectionTest, AHeightNoWholeSizeReachesGetsTheTallestCellBelowIt) {
     // Liberation Sans has a 17-pixel cell at 15 and 16 pixels and a 19-pixel
     // one at 17.

@@ -45,8 +45,7 @@ struct Step {
 struct UserSession {
     std::vector<Step> steps;
     std::size_t next = 0;
-    std::vector<QSize> canvas_at_texts_dialog;
-    QImage final_canvas;
+    std::vector<QImage> canvas_at_texts_dialog;
     bool timed_out = false;
 };
 
@@ -99,9 +98,7 @@ Step confirm_texts() {
     return {"texts dialog", [] {
                 QDialog* dialog = dialog_titled("Korvane - Graph 2D (Legenda)");
                 if (dialog == nullptr) return false;
-                const QImage image = canvas_image();
-                session->canvas_at_texts_dialog.push_back(image.size());
-                session->final_canvas = image;
+                session->canvas_at_texts_dialog.push_back(canvas_image());
                 click(*dialog, 1);
                 return true;
             }};
@@ -189,9 +186,9 @@ TEST(WholeProgram, DrawsTheFitZoomsAndEndsByTheMainMenuItem) {
     // offscreen screen gives 800 and its own height); zoom goes from 800.
     ASSERT_EQ(steps.canvas_at_texts_dialog.size(), 4u);
     EXPECT_EQ(steps.canvas_at_texts_dialog[0].width(), 800);
-    EXPECT_EQ(steps.canvas_at_texts_dialog[1], QSize(1001, 750));
-    EXPECT_EQ(steps.canvas_at_texts_dialog[2], QSize(2401, 1801));
-    EXPECT_EQ(steps.canvas_at_texts_dialog[3], QSize(800, 600));
+    EXPECT_EQ(steps.canvas_at_texts_dialog[1].size(), QSize(1001, 750));
+    EXPECT_EQ(steps.canvas_at_texts_dialog[2].size(), QSize(2401, 1801));
+    EXPECT_EQ(steps.canvas_at_texts_dialog[3].size(), QSize(800, 600));
 
     // The rebuilt curve and its bands stay, under every locale the bytes that
     // the run under C wrote into the fixture; the scratch and range files
@@ -211,8 +208,17 @@ TEST(WholeProgram, DrawsTheFitZoomsAndEndsByTheMainMenuItem) {
     // The texts file of this run, at the start directory, ends with the function text.
     EXPECT_NE(test_support::read_file("NOMES").find("\"Modelo  y = a*exp(b*x)"), std::string::npos);
 
+    // At superzoom the texts dialog has cleared the wait text, which starts
+    // at (10, 10): nothing of it is left right of x = 600 either.
+    const QImage& superzoom = steps.canvas_at_texts_dialog[2];
+    for (int y = 0; y <= 110; ++y) {
+        for (int x = 601; x < superzoom.width(); ++x) {
+            ASSERT_EQ(superzoom.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu) << "ink at " << x << ", " << y;
+        }
+    }
+
     // The final canvas shows a plot: much drawn on the white, in several colours.
-    const QImage& canvas = steps.final_canvas;
+    const QImage& canvas = steps.canvas_at_texts_dialog[3];
     ASSERT_EQ(canvas.size(), QSize(800, 600));
     std::size_t drawn = 0;
     std::set<QRgb> colours;
