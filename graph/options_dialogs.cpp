@@ -7,7 +7,6 @@
 #include "curves/fit_directory_files.hpp"
 #include "graph/dialog_templates.hpp"
 #include "graph/graph_state.hpp"
-#include "graph/graph_texts.hpp"
 #include "graph/menu_positions.hpp"
 #include "platform/files/io_status.hpp"
 #include "platform/files/text_file.hpp"

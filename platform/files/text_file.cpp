@@ -185,12 +185,9 @@ int TextFile::try_write_record(std::string_view text) {
     if (!open_) return ErrorFileNotOpen;
     if (!written_) {
         // The first write replaces the former content.
-        if (output_ == nullptr) {
-            output_ = std::fopen(path_.c_str(), "wb");
-            if (output_ == nullptr) return status_of_errno(errno);
-        } else if (const int status = empty_regular_file(output_); status != StatusOk) {
-            return status;
-        }
+        if (output_ == nullptr) output_ = open_for_writing(path_);
+        if (output_ == nullptr) return status_of_errno(errno);
+        if (const int status = empty_regular_file(output_); status != StatusOk) return status;
         written_ = true;
         records_.clear();
     }

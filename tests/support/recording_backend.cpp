@@ -468,7 +468,7 @@ std::int16_t RecordingBackend::rectangle(std::int16_t control, std::int16_t x1, 
                                          std::int16_t y2) {
     std::lock_guard guard(lock_);
     record({"rectangle", {control, x1, y1, x2, y2}, {}, {}, state_.colour()});
-    if (control != platform::GfillInterior && control != platform::GborderOnly) return 0;
+    if (!platform::is_figure_control(control)) return 0;
     image_->surface().rectangle(control == platform::GfillInterior, x1, y1, x2, y2, state_.colour());
     return 1;
 }
@@ -477,7 +477,7 @@ std::int16_t RecordingBackend::ellipse(std::int16_t control, std::int16_t x1, st
                                        std::int16_t y2) {
     std::lock_guard guard(lock_);
     record({"ellipse", {control, x1, y1, x2, y2}, {}, {}, state_.colour()});
-    if (control != platform::GfillInterior && control != platform::GborderOnly) return 0;
+    if (!platform::is_figure_control(control)) return 0;
     image_->surface().ellipse(control == platform::GfillInterior, x1, y1, x2, y2, state_.colour());
     return 1;
 }

@@ -2,10 +2,9 @@
 
 // The window backend of the tests: records every window-related call in
 // order, keeps the platform's drawing state (the one the Qt layer keeps),
-// paints lines, rectangles, ellipses and
-// clears into an image of the configured size with the platform's rasteriser,
-// never sleeps, and answers message boxes and dialogs from a script that the
-// test gives.
+// paints lines, rectangles, ellipses and clears into an image of the
+// configured size with the platform's rasteriser, never sleeps, and answers
+// message boxes and dialogs from a script that the test gives.
 //
 // Choices of this backend (what a window system would decide):
 // - SETWINDOWCONFIG: a field of -1 (or any value below 1) takes the default

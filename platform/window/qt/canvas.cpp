@@ -118,7 +118,7 @@ std::int16_t Canvas::ellipse(std::int16_t control, std::int16_t x1, std::int16_t
 
 std::int16_t Canvas::closed_figure(Figure figure, std::int16_t control, std::int16_t x1, std::int16_t y1,
                                    std::int16_t x2, std::int16_t y2) {
-    if (control != GfillInterior && control != GborderOnly) return 0;
+    if (!is_figure_control(control)) return 0;
     std::lock_guard lock(lock_);
     RasterSurface surface = raster();
     (surface.*figure)(control == GfillInterior, x1, y1, x2, y2, state_.colour());
