@@ -36,4 +36,6 @@ void setgtextrotation(std::int32_t tenths_of_degree) { backend().set_text_rotati
 
 void outgtext(std::string_view text) { backend().out_text(text); }
 
+std::int16_t getgtextextent(std::string_view text) { return backend().text_extent(text); }
+
 }  // namespace platform

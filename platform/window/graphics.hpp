@@ -56,5 +56,8 @@ void setgtextrotation(std::int32_t tenths_of_degree);
 // transparent background, in the current colour; the position moves to the
 // end of the text, along the text rotation.
 void outgtext(std::string_view text);
+// GETGTEXTEXTENT: the width in pixels that OUTGTEXT gives the text in the
+// current font, unrotated (how far it moves the position along the text).
+std::int16_t getgtextextent(std::string_view text);
 
 }  // namespace platform

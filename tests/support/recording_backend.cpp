@@ -512,7 +512,17 @@ void RecordingBackend::out_text(std::string_view text) {
     const platform::XYCoord at = state_.position();
     record({"outgtext", {at.x, at.y, state_.text_rotation()}, std::string(text), font_, state_.colour()});
     // One byte is one character of the program's code page.
-    state_.advance_past_text(static_cast<int>(text.size()) * cell_width());
+    state_.advance_past_text(text_extent_of(text));
+}
+
+std::int16_t RecordingBackend::text_extent(std::string_view text) {
+    std::lock_guard guard(lock_);
+    return static_cast<std::int16_t>(std::min(text_extent_of(text), 32767));
+}
+
+int RecordingBackend::text_extent_of(std::string_view text) const {
+    // One byte is one character of the program's code page.
+    return static_cast<int>(text.size()) * cell_width();
 }
 
 // Dialogs.

@@ -19,7 +19,8 @@
 //   keeps every advance known to the test.
 // - OUTGTEXT records the text, its position, colour, rotation and the font in
 //   use; it paints no glyphs and moves the position past the text as if every
-//   character were one cell wide.
+//   character were one cell wide; GETGTEXTEXTENT answers that width and is
+//   not recorded (it changes nothing).
 // - Standard output records the line it goes on: the image holds
 //   height / cell height lines; when they are full it goes on the last one
 //   (the surface scrolls, though the backend paints no text); CLEARSCREEN
@@ -210,6 +211,7 @@ public:
     std::int16_t set_font(std::string_view spec) override;
     void set_text_rotation(std::int32_t tenths_of_degree) override;
     void out_text(std::string_view text) override;
+    std::int16_t text_extent(std::string_view text) override;
     int run_modal_dialog(platform::Dialog& dialog) override;
     void sleep(std::uint32_t milliseconds) override;
     void program_exiting(int status) override;
@@ -218,6 +220,7 @@ private:
     void record(RecordedCall call);
     // The character cell's width and height, in pixels.
     int cell_width() const;
+    int text_extent_of(std::string_view text) const;
     int cell_height() const;
     MenuModel* menu_at(int menu);
     void toggle_pause();

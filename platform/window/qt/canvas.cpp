@@ -152,6 +152,11 @@ void Canvas::out_text(const QString& text) {
     changed();
 }
 
+int Canvas::text_extent(const QString& text) const {
+    std::lock_guard lock(lock_);
+    return QFontMetrics(font_).horizontalAdvance(text);
+}
+
 void Canvas::write_line(const QString& line) {
     std::lock_guard lock(lock_);
     const QFontMetrics metrics(text_font_);

@@ -53,6 +53,9 @@ public:
     void set_font(const QFont& font);
     void set_text_rotation(std::int32_t tenths_of_degree);
     void out_text(const QString& text);
+    // How far OUTGTEXT moves the position for this text: its horizontal
+    // advance in the current font.
+    int text_extent(const QString& text) const;
     // A line of the program's standard output, in the text colour on the
     // background, below the previous one; the surface scrolls when full.
     void write_line(const QString& line);

@@ -221,6 +221,11 @@ void QtBackend::out_text(std::string_view text) {
     layer_.canvas().out_text(from_windows1252(text));
 }
 
+std::int16_t QtBackend::text_extent(std::string_view text) {
+    enter();
+    return static_cast<std::int16_t>(std::min(layer_.canvas().text_extent(from_windows1252(text)), 32767));
+}
+
 int QtBackend::run_modal_dialog(Dialog& dialog) {
     return on_window_thread([&] { return run_template_dialog(dialog, layer_.frame()); });
 }
