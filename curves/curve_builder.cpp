@@ -6,6 +6,7 @@
 #include <span>
 
 #include "curves/curve_arrays.hpp"
+#include "curves/curve_builder_state.hpp"
 #include "curves/curve_computation.hpp"
 #include "curves/curve_output_files.hpp"
 #include "curves/fit_directory_files.hpp"
@@ -16,40 +17,25 @@
 #include "platform/math/math_functions.hpp"
 
 namespace curves {
+
+CurveBandBuilder& curve_builder_state() {
+    static CurveBandBuilder state;
+    return state;
+}
+
 namespace {
 
 // Beyond this many degrees of freedom the confidence factor is 2.
 constexpr std::int32_t LargeSampleDegrees = 30;
 
-// The builder's state, kept for the whole run.
-struct CurveBandBuilder {
-    FitInput fit;
-    std::int32_t curve_point_count = 0;  // M
-    float grid_step = 0.0f;
-    CurveValues model_values{};
-    CurveValues base_values{};
-    std::array<CurveValues, MaxParameters> jacobian{};
-    float student_factor = 0.0f;
-    CurveValues confidence_halfwidth{};
-    std::array<float, MaxCurvePoints> prediction_halfwidth{};
-
-    void read_curve_range();
-    void convert_grid(double (*conversion)(double));
-    void build_grid();
-    void evaluate();
-    void write_curve_file(platform::TextFile& curve_file);
-    void differentiate();
-    void compute_halfwidths();
-    void write_band_files(platform::TextFile& upper_file, platform::TextFile& lower_file);
-    void write_prediction_files();
-
-    std::span<double> grid() { return {fit.abscissae[0].data(), static_cast<std::size_t>(curve_point_count)}; }
-};
-
-CurveBandBuilder& builder() {
-    static CurveBandBuilder state;
-    return state;
+void write_curve_done_marker() {
+    platform::TextFile marker;
+    marker.open(CurveDoneMarkerName, platform::OpenMode::CreateForWriting);
+    marker.write_list({CurveDoneText});
+    marker.close();
 }
+
+}  // namespace
 
 // The curve range file: xi and xf, then the number of curve points. The grid's ends
 // go straight into the first variable's abscissae.
@@ -160,17 +146,8 @@ void CurveBandBuilder::write_prediction_files() {
     lower_file.close();
 }
 
-void write_curve_done_marker() {
-    platform::TextFile marker;
-    marker.open(CurveDoneMarkerName, platform::OpenMode::CreateForWriting);
-    marker.write_list({CurveDoneText});
-    marker.close();
-}
-
-}  // namespace
-
 void build_curve_and_bands() {
-    CurveBandBuilder& state = builder();
+    CurveBandBuilder& state = curve_builder_state();
     read_fit_input_files(state.fit);
     state.read_curve_range();
     const bool degrees = degrees_rule_applies(state.fit.degrees_flag, state.fit.model_number);
@@ -198,11 +175,6 @@ void build_curve_and_bands() {
     state.write_band_files(upper_band_file, lower_band_file);
     state.write_prediction_files();
     write_curve_done_marker();
-}
-
-void reset_for_new_run() {
-    builder() = CurveBandBuilder{};
-    forget_user_formula();
 }
 
 }  // namespace curves

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "curves/fit_directory_files.hpp"
+#include "curves/model_routine_state.hpp"
 #include "engine/expression_engine.hpp"
 #include "platform/files/text_file.hpp"
 #include "platform/text/fixed_text.hpp"
@@ -10,34 +11,17 @@
 #include "platform/window/process.hpp"
 
 namespace curves {
+
+ModelRoutine& model_routine_state() {
+    static ModelRoutine state;
+    return state;
+}
+
 namespace {
 
 // Characters 1 to 8 of the description line never reach the formula.
 constexpr std::size_t FormulaStart = 8;
 constexpr int CloseWithoutAsking = 2;
-
-using FormulaText = platform::FixedText<engine::FormulaLength>;
-
-// The routine's own state, kept for the whole run.
-struct ModelRoutine {
-    int point_index = 0;
-    int formula_compiled = 0;
-    std::int32_t formula_code = 0;
-    std::int32_t band_range_code = 0;
-    FormulaText user_formula;
-    std::array<engine::VariableName, 9> model_variable_names{
-        engine::VariableName("x"), engine::VariableName("x1"), engine::VariableName("a"),
-        engine::VariableName("b"), engine::VariableName("c"), engine::VariableName("d"),
-        engine::VariableName("e"), engine::VariableName("f"), engine::VariableName("g"),
-    };
-    platform::FixedText<engine::StatusLength> parse_status;
-    std::array<double, 9> variable_values{};
-};
-
-ModelRoutine& routine() {
-    static ModelRoutine state;
-    return state;
-}
 
 // Reads line 1 (two integers) and line 2 of the formula file, and hands
 // characters 9 to 255 of line 2, lowered, to the engine. A formula that does
@@ -72,7 +56,7 @@ double evaluate_user_formula(ModelRoutine& state, double x, const ParameterValue
 
 void evaluate_model(int curve_point_count, int model_number, const ParameterValues& parameter_values,
                     CurveValues& model_values, const Abscissae& abscissae) {
-    ModelRoutine& state = routine();
+    ModelRoutine& state = model_routine_state();
     for (state.point_index = 1; state.point_index <= curve_point_count; ++state.point_index) {
         const int i = state.point_index - 1;
         const double x = abscissae[0][i];
@@ -85,11 +69,6 @@ void evaluate_model(int curve_point_count, int model_number, const ParameterValu
             model_values[i] = models::evaluate_builtin_model(model_number, x, parameter_values);
         }
     }
-}
-
-void forget_user_formula() {
-    routine() = ModelRoutine{};
-    engine::release_expression();
 }
 
 void to_lower_case(std::span<char> text) {

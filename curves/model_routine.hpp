@@ -21,13 +21,6 @@ inline constexpr int UserFormulaModel = 0;
 void evaluate_model(int curve_point_count, int model_number, const ParameterValues& parameter_values,
                     CurveValues& model_values, const Abscissae& abscissae);
 
-// Forgets the user's formula as a new run would: the routine's state goes
-// back to its start and the engine gives back its tables, so that the next
-// evaluation of the user's formula reads and compiles "iteste.npa" again.
-// Only for the builder's reset_for_new_run: the program compiles once per
-// run.
-void forget_user_formula();
-
 // Lowers the letters A to Z of the text up to its last non-blank character;
 // every other character stays.
 void to_lower_case(std::span<char> text);

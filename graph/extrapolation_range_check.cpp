@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "curves/fit_directory_files.hpp"
+#include "graph/graph_state.hpp"
 #include "graph/pair_series.hpp"
 #include "platform/text/windows1252.hpp"
 #include "platform/window/frame.hpp"
@@ -50,10 +51,8 @@ bool beyond_limit(const Extremes& extremes) {
 }  // namespace
 
 void check_extrapolation_range() {
-    // Every file is read from slot 1 again: a file's pairs replace those of
-    // the file before only as far as it reaches.
-    static CheckSeries check_x{};
-    static CheckSeries check_y{};
+    CheckSeries& check_x = graph_state().range_check_x;
+    CheckSeries& check_y = graph_state().range_check_y;
 
     platform::setexitqq(2);
     const PairSeriesRead points = read_pair_series(curves::PointsFileName, check_x, check_y);

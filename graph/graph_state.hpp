@@ -2,12 +2,14 @@
 
 // Everything the graph window keeps between its calls: options, plot data,
 // the codes of the formula file, the plot frame and the axis scales, the
-// graph texts and what they are made from.
+// graph texts and what they are made from, and the pairs that the range
+// check after a rebuild last read.
 
 #include <cstdint>
 
 #include "graph/graph_options.hpp"
 #include "graph/graph_texts.hpp"
+#include "graph/pair_series.hpp"
 #include "graph/plot_data.hpp"
 #include "graph/plot_frame.hpp"
 #include "platform/text/fixed_text.hpp"
@@ -38,6 +40,12 @@ struct GraphState {
     // then on the texts in memory are the user's, and a texts file that
     // cannot be read no longer replaces them with the defaults.
     bool texts_confirmed = false;
+
+    // The range check after a rebuild reads every file into these from slot
+    // 1 again: a file's pairs replace those of the file before only as far
+    // as it reaches, and what the last check left stays for the next.
+    CheckSeries range_check_x{};
+    CheckSeries range_check_y{};
 };
 
 // The one instance, for the whole run.

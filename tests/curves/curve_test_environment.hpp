@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "curves/curve_builder.hpp"
+#include "curves/testing/run_state.hpp"
 #include "platform/files/text_file.hpp"
 #include "platform/math/math_functions.hpp"
 #include "platform/window/backend.hpp"
@@ -46,7 +46,7 @@ inline void ending_math_hook(std::string_view name, std::int16_t& name_length,
 class CurveTestEnvironment : public ::testing::Test {
 protected:
     void SetUp() override {
-        curves::reset_for_new_run();
+        curves::testing::reset_curves_run_state();
         math_reports().clear();
         platform::install_backend(&backend);
         platform::math::install_math_error_hook(ending_math_hook);
@@ -55,7 +55,7 @@ protected:
         platform::math::install_math_error_hook(nullptr);
         platform::install_backend(nullptr);
         math_reports().clear();
-        curves::reset_for_new_run();
+        curves::testing::reset_curves_run_state();
     }
 
     // Runs the routine; answers the exit status when it ended the program,

@@ -8,6 +8,7 @@
 #include "platform/text/windows1252.hpp"
 #include "platform/window/process.hpp"
 #include "tests/graph/graph_test_fixture.hpp"
+#include "tests/support/fresh_run_state.hpp"
 
 namespace {
 
@@ -73,6 +74,26 @@ TEST_F(RangeCheckWithoutPointsTest, ReturnsAtOnceWithoutOpeningTheCurveFiles) {
     for (const char* name : {"GRAFIC3.DAT", "GRAF2SUP.DAT", "GRAF2INF.DAT"}) {
         EXPECT_FALSE(std::filesystem::exists(name)) << name;
     }
+}
+
+// The pairs a check reads stay for the next check of the same run; a new
+// run holds none of them. The first run ends on a data point beyond the
+// limit; the second has no data file that opens and no curve pair, so its
+// extremes are those of the pair in slot 1, which must be the start value.
+TEST(RangeCheckAcrossRuns, ANewRunHoldsNoPairOfTheRunBefore) {
+    test_support::TempDirectory directory;
+    test_support::InstalledRecordingBackend backend;
+    {
+        test_support::FreshRunState first_run;
+        write_file("GRAFIC1.DAT", " 1.0e25 2.0\r\n");
+        write_file("GRAFIC3.DAT", "");
+        ASSERT_THROW(graph::check_extrapolation_range(), platform::ProgramExit);
+    }
+    test_support::FreshRunState second_run;
+    std::filesystem::remove("GRAFIC1.DAT");
+    std::filesystem::create_directory("GRAFIC1.DAT");
+    EXPECT_NO_THROW(graph::check_extrapolation_range());
+    EXPECT_EQ(backend.count("messageboxqq"), 1u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "graph/dialog_templates.hpp"
@@ -144,14 +145,11 @@ TEST_F(GraphPassTest, FitGraphIsRebuiltOverTheDataWith41PointsAndDrawnFromTheNew
     EXPECT_EQ(graph::window_state.graph_mode.load(), graph::Drawn);
 }
 
-// Prediction files in the builder's spelling and, stale, in the graph
-// window's: the rebuild and the reading reach the same file, so the bands
-// drawn are the new ones.
-TEST_F(GraphPassTest, BandsAreTheRebuiltOnesWhenAStaleFileOfAnotherSpellingIsPresent) {
+// Stale prediction files on disk in another letter case than the builder's
+// spelling: the rebuild rewrites them in place, no second spelling appears,
+// and the bands drawn are the new ones.
+TEST_F(GraphPassTest, TheRebuildRewritesPredictionFilesOfAnotherLetterCaseInPlace) {
     test_support::copy_fixture("graph_pass_fit");
-    for (const char* name : {"Predict_sup.dat", "Predict_inf.dat"}) {
-        test_support::write_file(name, " 0.1E+01 0.0E+00\r\n");
-    }
     test_support::write_file("PREDICT_SUP.DAT", " 0.1E+01 0.9E+20\r\n");
     test_support::write_file("PREDICT_INF.DAT", " 0.1E+01 -.9E+20\r\n");
     backend.answer_dialog(graph_test::ok_with_checks(graph_test::FitOptionsId, {{graph::BandsBox, true}}));
@@ -161,6 +159,10 @@ TEST_F(GraphPassTest, BandsAreTheRebuiltOnesWhenAStaleFileOfAnotherSpellingIsPre
     EXPECT_EQ(data().lower_count, 41);
     EXPECT_LT(data().upper_prediction[1], 1.0e10f);
     EXPECT_GT(data().lower_prediction[1], -1.0e10f);
+    for (const char* name : {"PREDICT_SUP.DAT", "PREDICT_INF.DAT"}) EXPECT_EQ(lines_of(name).size(), 41u) << name;
+    for (const char* name : {"Predict_sup.dat", "Predict_inf.dat"}) {
+        EXPECT_FALSE(std::filesystem::exists(name)) << name;
+    }
 }
 
 // A single point makes a tool graph: the tool options are asked, nothing is

@@ -49,6 +49,7 @@ void fill_fit(graph::GraphState& state) {
 }
 
 TEST(WholePlot, EightHundredBySixHundredMatchesTheFixtureImage) {
+    test_support::FreshRunState run_state;
     test_support::TempDirectory directory;
     test_support::InstalledRecordingBackend backend;
     platform::WindowConfig& canvas = graph::window_state.canvas_config;
@@ -57,7 +58,6 @@ TEST(WholePlot, EightHundredBySixHundredMatchesTheFixtureImage) {
     platform::setwindowconfig(canvas);
     platform::setbkcolorrgb(0xFFFFFF);
     platform::clearscreen(0);
-    graph::graph_state() = graph::GraphState{};
     fill_fit(graph::graph_state());
 
     graph::compute_plot_frame();

@@ -93,11 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StartupRangeCheckFiles, CreatesTheMissingFilesEmpty) {
     test_support::TempDirectory directory;
     test_support::InstalledRecordingBackend backend;
-    test_support::write_file("Predict_sup.dat", "  0.10000E+01 0.10000E+01\r\n");
+    test_support::write_file("PREDICT_SUP.DAT", "  0.10000E+01 0.10000E+01\r\n");
     shell::startup_range_check();
 
-    // A missing file takes its writer's spelling; the one present is found,
-    // not doubled.
+    // A missing file takes its writer's spelling; the one present in another
+    // letter case is found, not doubled.
     for (const char* name : {"GRAFIC1.DAT", "GRAFIC3.DAT", "GRAF2SUP.DAT", "GRAF2INF.DAT", "Predict_inf.dat"}) {
         ASSERT_TRUE(fs::exists(name)) << name;
         EXPECT_EQ(fs::file_size(name), 0u) << name;

@@ -1,24 +1,20 @@
 #pragma once
 
 // The state that the system keeps for a whole run, as a run starts, for the
-// lifetime of the object, and given back the same way when it ends: the
-// record that the shell and the graph window share, everything the graph
-// window keeps between its calls, the curve builder's kept fields and its
-// model routine's compiled formula with the engine's tables, and the
-// math-error hook slot. So a test finds no trace of the tests before it in
-// the same process and leaves none.
+// lifetime of the object, and given back the same way when it ends. This is
+// the one list of what a run holds; a library that keeps run state offers
+// its reset in its own testing/ target, and the list calls it here. So a
+// test finds no trace of the tests before it in the same process and leaves
+// none.
 //     test_support::FreshRunState run_state;  // first, so that it ends last
-// Header only, for the test programs that link the graph window; the current
-// directory and the window backend have their own helpers (TempDirectory,
-// InstalledRecordingBackend).
-
-#include <memory>
+// Header only, for the test programs that link the target fresh_run_state;
+// the current directory and the window backend have their own helpers
+// (TempDirectory, InstalledRecordingBackend).
 
 #include <gtest/gtest.h>
 
-#include "curves/curve_builder.hpp"
-#include "graph/graph_state.hpp"
-#include "graph/window_state.hpp"
+#include "curves/testing/run_state.hpp"
+#include "graph/testing/run_state.hpp"
 #include "platform/math/math_functions.hpp"
 
 namespace test_support {
@@ -32,13 +28,18 @@ public:
 
 private:
     static void start_run() {
-        // The shared record holds atomics, which cannot be assigned: it is
-        // made again in its place, so that every member takes its start value.
-        std::destroy_at(&graph::window_state);
-        std::construct_at(&graph::window_state);
-        graph::graph_state() = graph::GraphState{};
-        curves::reset_for_new_run();
+        // The record the shell and the graph window share, everything the
+        // graph window keeps between its calls, and the pairs the range
+        // check after a rebuild last read.
+        graph::testing::reset_graph_run_state();
+        // The curve builder's kept fields, its model routine's compiled
+        // user's formula and the engine's tables.
+        curves::testing::reset_curves_run_state();
+        // The math-error hook slot.
         platform::math::install_math_error_hook(nullptr);
+        // The files layer's remembered start directory: its reset goes here
+        // (platform::testing::reset_files_run_state(), from
+        // "platform/files/testing/run_state.hpp", target platform_files_testing).
     }
 };
 

@@ -28,6 +28,7 @@
 #include "platform/files/text_file.hpp"
 #include "platform/window/qt/application.hpp"
 #include "shell/main_program.hpp"
+#include "tests/support/line_comparison.hpp"
 #include "tests/support/temp_directory.hpp"
 
 namespace {
@@ -196,8 +197,7 @@ TEST(WholeProgram, DrawsTheFitZoomsAndEndsByTheMainMenuItem) {
     for (const char* kept : {"GRAFIC3.DAT", "GRAF2SUP.DAT", "GRAF2INF.DAT", "Predict_sup.dat", "Predict_inf.dat", "NOMES"}) {
         const fs::path written = platform::resolve_file_name(kept);
         ASSERT_TRUE(fs::exists(written)) << kept;
-        EXPECT_TRUE(test_support::read_file(written) ==
-                    test_support::read_file(test_support::fixture_path("program_example") / kept))
+        EXPECT_TRUE(test_support::same_file_lines(written, test_support::fixture_path("program_example") / kept))
             << kept << " differs from the fixture's";
     }
     for (const char* gone : {"INIFIM.D", "AVS", "maxmin", "deltax", "deltay"}) {
