@@ -52,17 +52,18 @@ void draw_label(std::int64_t x, std::int64_t y, const TickLabel& label) {
     platform::outgtext(label.view());
 }
 
-// The spacing of the minor ticks: a tenth of one tick interval.
 // The column where a y label starts: its usual place, or further left by as
 // much as its drawn width needs to end one clear pixel before the major
 // ticks, but not into the area of the y axis name.
 std::int64_t y_label_start(const PlotFrame& frame, const SkeletonSizes& sizes, const TickLabel& label) {
     const std::int64_t left = frame.left;
-    const std::int64_t last_clear_column = left - sizes.major_tick - 2;
-    const std::int64_t fitting_start = last_clear_column + 1 - platform::getgtextextent(label.trimmed());
+    // One clear column between the label's ink and the major ticks.
+    const std::int64_t last_ink_column = left - sizes.major_tick - 2;
+    const std::int64_t fitting_start = last_ink_column + 1 - platform::getgtextextent(label.trimmed());
     return std::max(left + sizes.y_label_farthest_dx, std::min(left + sizes.y_label_dx, fitting_start));
 }
 
+// The spacing of the minor ticks: a tenth of one tick interval.
 float minor_spacing(int length, int tick_count) {
     if (tick_count <= 1) return 0.0f;
     return static_cast<float>(static_cast<double>(length) / (MinorTicksPerInterval * tick_count - MinorTicksPerInterval));
