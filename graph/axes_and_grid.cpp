@@ -1,5 +1,7 @@
 #include "graph/axes_and_grid.hpp"
 
+#include <algorithm>
+
 #include "graph/font_chain.hpp"
 #include "graph/graph_state.hpp"
 #include "graph/pixel_lines.hpp"
@@ -23,11 +25,14 @@ struct SkeletonSizes {
     int x_label_dy;  // from bottom
     int y_label_dx;  // from left
     int y_label_dy;
+    // From left: the farthest start a wide y label may take, just right of
+    // the area cleared for the y axis name.
+    int y_label_farthest_dx;
     FaceHeights label_font;
 };
 
-constexpr SkeletonSizes NormalSizes{7, 5, -40, 10, -90, -8, TickLabelHeights};
-constexpr SkeletonSizes SuperzoomSizes{15, 13, -105, 30, -260, -20, LargeTextHeights};
+constexpr SkeletonSizes NormalSizes{7, 5, -40, 10, -90, -8, -99, TickLabelHeights};
+constexpr SkeletonSizes SuperzoomSizes{15, 13, -105, 30, -260, -20, -276, LargeTextHeights};
 
 void draw_axis_lines(const PlotFrame& frame, const AxisScale& x_axis, const AxisScale& y_axis) {
     for (int offset = -1; offset <= 1; ++offset) {
@@ -45,6 +50,17 @@ void draw_axis_lines(const PlotFrame& frame, const AxisScale& x_axis, const Axis
 void draw_label(std::int64_t x, std::int64_t y, const TickLabel& label) {
     platform::moveto(coordinate16(x), coordinate16(y));
     platform::outgtext(label.view());
+}
+
+// The column where a y label starts: its usual place, or further left by as
+// much as its drawn width needs to end one clear pixel before the major
+// ticks, but not into the area of the y axis name.
+std::int64_t y_label_start(const PlotFrame& frame, const SkeletonSizes& sizes, const TickLabel& label) {
+    const std::int64_t left = frame.left;
+    // One clear column between the label's ink and the major ticks.
+    const std::int64_t last_ink_column = left - sizes.major_tick - 2;
+    const std::int64_t fitting_start = last_ink_column + 1 - platform::getgtextextent(label.trimmed());
+    return std::max(left + sizes.y_label_farthest_dx, std::min(left + sizes.y_label_dx, fitting_start));
 }
 
 // The spacing of the minor ticks: a tenth of one tick interval.
@@ -116,7 +132,8 @@ void draw_y_ticks(const PlotFrame& frame, const AxisScale& y_axis, const Skeleto
                 draw_line(frame.left, py, std::int64_t{frame.left} - sizes.minor_tick, py);
             }
         }
-        draw_label(std::int64_t{frame.left} + sizes.y_label_dx, ty + sizes.y_label_dy, y_axis.tick_labels[j]);
+        const TickLabel& label = y_axis.tick_labels[j];
+        draw_label(y_label_start(frame, sizes, label), ty + sizes.y_label_dy, label);
         if (j != count) ty = truncate_pixel(tick_position(frame.bottom, length, j, count, -1));
     }
 }

@@ -103,11 +103,12 @@ TEST_F(AxesAndGrid, AxisLinesFrameAndLabelPositions) {
     const auto frames = backend.calls_of("rectangle");
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].numbers, (std::vector<long>{2, 160, 424, 729, 65}));
-    // The x labels stay below the frame, the y labels left of it.
+    // The x labels stay below the frame, the y labels left of it (a label of
+    // 12 cells of 8 pixels as far left as a y label goes).
     const auto texts = backend.calls_of("outgtext");
     EXPECT_EQ(texts[0].numbers[0], 160 - 40);
     EXPECT_EQ(texts[0].numbers[1], 424 + 10);
-    EXPECT_EQ(texts[7].numbers[0], 160 - 90);
+    EXPECT_EQ(texts[7].numbers[0], 160 - 99);
     EXPECT_EQ(texts[7].numbers[1], 424 - 8);
     EXPECT_EQ(texts[0].detail, "t'Arial'h16");
 }
@@ -148,6 +149,49 @@ TEST_F(AxesAndGrid, SuperzoomSizes) {
     EXPECT_EQ(texts[5].numbers[0], frame.left - 260);
     EXPECT_EQ(texts[5].numbers[1], frame.bottom - 20);
     EXPECT_EQ(texts[0].detail, "t'Arial'h43");
+}
+
+// A y label keeps its place when it ends one clear pixel before the major
+// ticks, else moves left by as much as its width needs, but not into the
+// area of the y axis name. Its width is 12 characters of the window config's
+// cell.
+struct YLabelPlace {
+    int canvas_width;
+    int canvas_height;
+    int cell_width;
+    int start_from_left;
+};
+
+TEST_F(AxesAndGrid, YLabelsEndClearOfTheTicks) {
+    const YLabelPlace places[] = {
+        {800, 600, 6, -90},     // 72 wide, ends at left - 19
+        {800, 600, 7, -92},     // 84 wide: ends at left - 9
+        {800, 600, 8, -99},     // 96 wide: as far as it may go
+        {1001, 750, 7, -92},    // zoom has the normal sizes
+        {2401, 1801, 20, -260}, // 240 wide, ends at left - 21
+        {2401, 1801, 21, -268}, // 252 wide: ends at left - 17
+        {2401, 1801, 24, -276}, // 288 wide: as far as it may go
+    };
+    for (const YLabelPlace& place : places) {
+        SCOPED_TRACE(testing::Message() << place.canvas_width << " wide, cells of " << place.cell_width);
+        test_support::RecordingBackend::Options options;
+        options.default_font_size = (place.cell_width << 16) | 16;
+        test_support::InstalledRecordingBackend cells(options);
+        set_canvas(place.canvas_width, place.canvas_height);
+        draw({0, 8}, {0, 4});
+        const graph::PlotFrame& frame = state().plot_frame;
+        const bool superzoom = place.canvas_width == 2401;
+        const auto texts = cells.calls_of("outgtext");
+        const std::size_t x_labels = static_cast<std::size_t>(state().x_axis.tick_count);
+        ASSERT_EQ(texts.size(), x_labels + static_cast<std::size_t>(state().y_axis.tick_count));
+        for (std::size_t y_label = x_labels; y_label < texts.size(); ++y_label) {
+            EXPECT_EQ(texts[y_label].numbers[0], frame.left + place.start_from_left) << texts[y_label].text;
+            EXPECT_EQ(texts[y_label].detail, superzoom ? "t'Arial'h43" : "t'Arial'h16");
+        }
+        // The rows stay those of the ticks.
+        EXPECT_EQ(texts[x_labels].numbers[1], frame.bottom - (superzoom ? 20 : 8));
+        EXPECT_EQ(texts.back().numbers[1], frame.top - (superzoom ? 20 : 8));
+    }
 }
 
 TEST_F(AxesAndGrid, LabelFontFallsThroughTheChain) {

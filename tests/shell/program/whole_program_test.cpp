@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QImage>
 #include <QLocale>
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include "graph/plot_frame.hpp"
 #include "graph/window_state.hpp"
 #include "platform/files/text_file.hpp"
 #include "platform/window/qt/application.hpp"
@@ -47,8 +49,15 @@ struct UserSession {
     std::vector<Step> steps;
     std::size_t next = 0;
     std::vector<QImage> canvas_at_texts_dialog;
+    // Since when no dialog has been open.
+    QElapsedTimer without_dialog;
     bool timed_out = false;
 };
+
+// How long a user takes from closing a dialog to choosing a menu item. The
+// program's menus come back as a dialog closes, while the program still
+// draws what the dialog asked for (the texts dialog's texts).
+constexpr qint64 UserReactionMs = 300;
 
 UserSession* session = nullptr;
 
@@ -117,12 +126,13 @@ Step cancel_save_dialog_in_users_language() {
             }};
 }
 
-// Chooses the item when its menu and the item are enabled and no dialog is
-// open. The item is triggered from an event of its own, as a click would:
-// a dialog that it opens then runs while the steps go on.
+// Chooses the item when its menu and the item are enabled and no dialog has
+// been open for a user's reaction time. The item is triggered from an event
+// of its own, as a click would: a dialog that it opens then runs while the
+// steps go on.
 Step choose(int menu, int item, const char* label) {
     return {label, [menu, item] {
-                if (QApplication::activeModalWidget() != nullptr) return false;
+                if (session->without_dialog.elapsed() < UserReactionMs) return false;
                 QMenu* chosen = frame()->findChild<QMenuBar*>()->actions().at(menu - 1)->menu();
                 QAction* action = chosen->actions().at(item - 1);
                 if (!chosen->menuAction()->isEnabled() || !action->isEnabled()) return false;
@@ -131,12 +141,49 @@ Step choose(int menu, int item, const char* label) {
             }};
 }
 
+bool is_white(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF; }
+bool is_black(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == 0; }
+
+// The y ticks' length and the drop of the x labels' row below the frame on
+// a canvas.
+struct TickSizes {
+    int major_tick;
+    int x_label_drop;
+};
+
+// No y tick label reaches into the columns of the y ticks: from the column
+// left of the major ticks, which stays clear, to the one left of the axis
+// lines, every pixel beside the frame's height (down to the x labels' row)
+// is white or part of a tick: black, joined to the axis lines by black, at
+// most a major tick's length. The labels are drawn, left of that.
+void expect_y_labels_clear_of_the_ticks(const QImage& canvas, TickSizes sizes) {
+    const graph::PlotFrame frame = graph::plot_frame_for_canvas(canvas.width(), canvas.height());
+    const int clear_column = frame.left - sizes.major_tick - 1;
+    const int first_row = frame.top - sizes.major_tick - 10;
+    const int last_row = frame.bottom + sizes.x_label_drop - 1;
+    for (int y = first_row; y <= last_row; ++y) {
+        int tick_start = frame.left;
+        while (tick_start > frame.left - sizes.major_tick && is_black(canvas, tick_start - 1, y)) --tick_start;
+        for (int x = clear_column; x < tick_start && x <= frame.left - 2; ++x) {
+            ASSERT_TRUE(is_white(canvas, x, y))
+                << "label ink at " << x << ", " << y << " on the canvas of width " << canvas.width();
+        }
+    }
+    std::size_t label_ink = 0;
+    for (int y = first_row; y <= last_row; ++y) {
+        for (int x = frame.left - 100; x < clear_column; ++x) label_ink += is_white(canvas, x, y) ? 0 : 1;
+    }
+    EXPECT_GT(label_ink, 100u) << "no y labels on the canvas of width " << canvas.width();
+}
+
 // The program's entry as the test starts it: the user's steps are set to
 // run on the window thread, then the real main program.
 void driven_main_program() {
     QMetaObject::invokeMethod(qApp, [] {
         auto* poll = new QTimer(qApp);
+        session->without_dialog.start();
         QObject::connect(poll, &QTimer::timeout, [poll] {
+            if (QApplication::activeModalWidget() != nullptr) session->without_dialog.restart();
             if (session->next == session->steps.size()) {
                 poll->stop();
                 return;
@@ -207,6 +254,12 @@ TEST(WholeProgram, DrawsTheFitZoomsAndEndsByTheMainMenuItem) {
     EXPECT_EQ(std::count(curve.begin(), curve.end(), '\n'), 41);
     // The texts file of this run, at the start directory, ends with the function text.
     EXPECT_NE(test_support::read_file("NOMES").find("\"Modelo  y = a*exp(b*x)"), std::string::npos);
+
+    constexpr TickSizes Normal{7, 10};
+    constexpr TickSizes Superzoom{15, 30};
+    expect_y_labels_clear_of_the_ticks(steps.canvas_at_texts_dialog[0], Normal);
+    expect_y_labels_clear_of_the_ticks(steps.canvas_at_texts_dialog[1], Normal);
+    expect_y_labels_clear_of_the_ticks(steps.canvas_at_texts_dialog[2], Superzoom);
 
     // At superzoom the texts dialog has cleared the wait text, which starts
     // at (10, 10): nothing of it is left right of x = 600 either.
