@@ -1,7 +1,7 @@
 #pragma once
 
-// The one rasteriser of the window layer: both backends paint lines,
-// rectangles and ellipses with it, so that they give the same pixels.
+// The one rasteriser of the window layer: the drawing surface of both
+// backends paints lines, rectangles and ellipses and scrolls with it.
 // Pixels are 0xFFRRGGBB words, rows top to bottom; whatever falls outside
 // the surface is not painted.
 
