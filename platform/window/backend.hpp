@@ -52,7 +52,9 @@ public:
     virtual std::int16_t set_font(std::string_view spec) = 0;
     virtual void set_text_rotation(std::int32_t tenths_of_degree) = 0;
     virtual void out_text(std::string_view text) = 0;
-    virtual std::int16_t text_extent(std::string_view text) = 0;
+    // The advance of OUTGTEXT for the text in the current font, in pixels:
+    // the one measure of both.
+    virtual int text_extent(std::string_view text) = 0;
 
     // Dialogs: shows the dialog modally with the record's states, writes the
     // user's texts and check states back, answers the closing control's id.

@@ -1,11 +1,11 @@
 #pragma once
 
-// The pen and text state of the child window's drawing surface, kept once
-// for both window layers: the palette, the current colour (chosen by palette
-// index or as RGB), the background and text colours, the current position,
-// the text rotation and the line on which standard output goes next. It
-// paints nothing: a layer paints with the colours it answers and tells it
-// what was drawn. It is a plain value; a layer guards it with its own lock.
+// The pen and text state of the child window's drawing surface: the
+// palette, the current colour (chosen by palette index or as RGB), the
+// background and text colours, the current position, the text rotation and
+// the line on which standard output goes next. It paints nothing: the
+// DrawingSurface that holds it paints with the colours it answers and tells
+// it what was drawn.
 //
 // A new state draws in palette entry 15 (white) on black, with the text
 // colour 15, at the origin, text unrotated.

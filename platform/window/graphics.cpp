@@ -1,5 +1,7 @@
 #include "platform/window/graphics.hpp"
 
+#include <algorithm>
+
 #include "platform/window/backend.hpp"
 
 namespace platform {
@@ -36,6 +38,8 @@ void setgtextrotation(std::int32_t tenths_of_degree) { backend().set_text_rotati
 
 void outgtext(std::string_view text) { backend().out_text(text); }
 
-std::int16_t getgtextextent(std::string_view text) { return backend().text_extent(text); }
+std::int16_t getgtextextent(std::string_view text) {
+    return static_cast<std::int16_t>(std::min(backend().text_extent(text), 32767));
+}
 
 }  // namespace platform

@@ -24,9 +24,6 @@ constexpr std::int16_t pixel16(std::int64_t value) {
 inline constexpr std::int16_t GfillInterior = 3;  // RECTANGLE/ELLIPSE filled
 inline constexpr std::int16_t GborderOnly = 2;    // outline
 
-// Whether RECTANGLE and ELLIPSE take the control: the two above only.
-constexpr bool is_figure_control(std::int16_t control) { return control == GfillInterior || control == GborderOnly; }
-
 // Colours: SETCOLOR by palette index answers the previous index;
 // SETCOLORRGB answers the previous RGB colour.
 std::int16_t setcolor(std::int16_t index);

@@ -162,6 +162,16 @@ void RasterSurface::ellipse(bool filled, int x1, int y1, int x2, int y2, RgbColo
     }
 }
 
+void RasterSurface::scroll_up(int rows, RgbColor colour) {
+    if (rows <= 0) return;
+    const int kept = std::max(height_ - rows, 0);
+    for (int y = 0; y < kept; ++y) {
+        const std::uint32_t* source = pixels_ + static_cast<std::ptrdiff_t>(y + rows) * stride_;
+        std::copy_n(source, width_, pixels_ + static_cast<std::ptrdiff_t>(y) * stride_);
+    }
+    rectangle(true, 0, kept, width_ - 1, height_ - 1, colour);
+}
+
 OwnedRaster::OwnedRaster(int width, int height, RgbColor colour)
     : pixels_(static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)),
               opaque(colour)),

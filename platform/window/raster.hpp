@@ -1,7 +1,7 @@
 #pragma once
 
-// The one rasteriser of the window layer: both backends paint lines,
-// rectangles and ellipses with it, so that they give the same pixels.
+// The one rasteriser of the window layer: the drawing surface of both
+// backends paints lines, rectangles and ellipses and scrolls with it.
 // Pixels are 0xFFRRGGBB words, rows top to bottom; whatever falls outside
 // the surface is not painted.
 
@@ -31,6 +31,11 @@ public:
     void rectangle(bool filled, int x1, int y1, int x2, int y2, RgbColor colour);
     // The ellipse inscribed in the box with the two corners, edges included.
     void ellipse(bool filled, int x1, int y1, int x2, int y2, RgbColor colour);
+    // Every row moves up by rows (the top ones leave the surface) and the
+    // rows left free at the bottom take the colour; a scroll by the height
+    // or more leaves the whole surface in the colour, one by 0 or less
+    // changes nothing.
+    void scroll_up(int rows, RgbColor colour);
 
 private:
     // Row y from column from to column to (from <= to), clipped.
@@ -42,7 +47,7 @@ private:
     int stride_;
 };
 
-// A surface that owns its pixels (the recording backend's image).
+// A surface that owns its pixels, width words a row.
 class OwnedRaster {
 public:
     OwnedRaster(int width, int height, RgbColor colour = 0x000000);
@@ -52,6 +57,7 @@ public:
     RasterSurface& surface() { return surface_; }
     const RasterSurface& surface() const { return surface_; }
     const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+    std::uint32_t* data() { return pixels_.data(); }
 
 private:
     std::vector<std::uint32_t> pixels_;

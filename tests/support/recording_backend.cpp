@@ -13,17 +13,6 @@ using platform::RgbColor;
 
 namespace {
 
-constexpr std::string_view PauseText = "&Pause\tCtrl+S";
-constexpr std::string_view ResumeText = "&Resume\tCtrl+Q";
-
-MenuModel menu(std::string text, std::vector<std::pair<std::string, PredefinedCommand>> items) {
-    MenuModel model{std::move(text)};
-    for (auto& [item_text, command] : items) {
-        model.items.push_back(MenuItemModel{std::move(item_text), platform::MenuEnabled, MenuAction(command)});
-    }
-    return model;
-}
-
 bool same_face(std::string_view left, std::string_view right) {
     return std::ranges::equal(left, right, [](unsigned char a, unsigned char b) {
         return std::tolower(a) == std::tolower(b);
@@ -63,43 +52,12 @@ void PrintTo(const RecordedCall& call, std::ostream* out) {
     if (call.colour != 0) *out << " #" << std::hex << call.colour << std::dec;
 }
 
-std::vector<MenuModel> default_menu_bar() {
-    return {
-        menu("&File", {{"&Print...", PredefinedCommand::Print},
-                       {"&Save...", PredefinedCommand::Save},
-                       {"E&xit\tCtrl+C", PredefinedCommand::Exit}}),
-        menu("&Edit", {{"Select &Text", PredefinedCommand::SelectText},
-                       {"Select &Graphics", PredefinedCommand::SelectGraphics},
-                       {"Select &All", PredefinedCommand::SelectAll},
-                       {"&Copy\tCtrl+INS", PredefinedCommand::Copy},
-                       {"&Paste\tShift+INS", PredefinedCommand::Paste}}),
-        menu("&View", {{"&Size to Fit", PredefinedCommand::SizeToFit},
-                       {"&Full Screen", PredefinedCommand::FullScreen}}),
-        menu("&State", {{std::string(PauseText), PredefinedCommand::State}}),
-        menu("&Window", {{"&Cascade\tShift+F5", PredefinedCommand::Cascade},
-                         {"&Tile\tShift+F4", PredefinedCommand::Tile},
-                         {"&Arrange Icons", PredefinedCommand::Arrange}}),
-        menu("&Help", {{"&Contents", PredefinedCommand::Help}}),
-    };
-}
-
-const platform::ControlState& ShownDialog::state(int control_id) const {
-    for (std::size_t index = 0; index < controls.size(); ++index) {
-        if (controls[index].id == control_id) return states[index];
-    }
-    ADD_FAILURE() << "dialog " << resource_id << " has no control " << control_id;
-    static const platform::ControlState none;
-    return none;
-}
-
 RecordingBackend::RecordingBackend() : RecordingBackend(Options{}) {}
 
 RecordingBackend::RecordingBackend(Options options)
     : options_(std::move(options)),
-      image_(std::make_unique<platform::OwnedRaster>(options_.default_width, options_.default_height,
-                                                     state_.background())),
-      frame_current_(options_.frame_current),
-      menus_(default_menu_bar()) {
+      surface_(options_.default_width, options_.default_height),
+      frame_current_(options_.frame_current) {
     window_config_.width = static_cast<std::int16_t>(options_.default_width);
     window_config_.height = static_cast<std::int16_t>(options_.default_height);
     window_config_.font_size = options_.default_font_size;
@@ -115,17 +73,17 @@ int RecordingBackend::cell_height() const { return std::max(1, window_config_.fo
 
 void RecordingBackend::answer_message_box(int button) {
     std::lock_guard guard(lock_);
-    message_box_answers_.push_back(button);
+    script_.answer_message_box(button);
 }
 
 void RecordingBackend::answer_dialog(DialogAnswer answer) {
     std::lock_guard guard(lock_);
-    dialog_answers_.push_back(std::move(answer));
+    script_.answer_dialog(std::move(answer));
 }
 
 void RecordingBackend::set_default_dialog_answer(std::optional<DialogAnswer> answer) {
     std::lock_guard guard(lock_);
-    default_dialog_answer_ = std::move(answer);
+    script_.set_default_dialog_answer(std::move(answer));
 }
 
 void RecordingBackend::on_sleep(std::function<void(std::uint32_t)> routine) {
@@ -135,7 +93,7 @@ void RecordingBackend::on_sleep(std::function<void(std::uint32_t)> routine) {
 
 std::size_t RecordingBackend::unused_dialog_answers() const {
     std::lock_guard guard(lock_);
-    return dialog_answers_.size();
+    return script_.unused_dialog_answers();
 }
 
 // The record.
@@ -160,65 +118,67 @@ std::size_t RecordingBackend::count(std::string_view op) const {
 void RecordingBackend::clear_calls() {
     std::lock_guard guard(lock_);
     calls_.clear();
-    shown_dialogs_.clear();
+    script_.forget_shown_dialogs();
 }
 
 std::vector<ShownDialog> RecordingBackend::shown_dialogs() const {
     std::lock_guard guard(lock_);
-    return shown_dialogs_;
+    return script_.shown_dialogs();
 }
 
 // The state.
 
 RgbColor RecordingBackend::pixel(int x, int y) const {
     std::lock_guard guard(lock_);
-    return image_->surface().pixel(x, y);
+    return surface_.pixel(x, y);
 }
 
 std::size_t RecordingBackend::count_pixels(RgbColor colour) const {
     std::lock_guard guard(lock_);
     const std::uint32_t opaque = 0xFF000000u | colour;
-    return static_cast<std::size_t>(std::ranges::count(image_->pixels(), opaque));
+    const std::uint32_t* pixels = surface_.pixels();
+    const auto area = static_cast<std::ptrdiff_t>(surface_.width()) * surface_.height();
+    return static_cast<std::size_t>(std::count(pixels, pixels + area, opaque));
 }
 
 int RecordingBackend::image_width() const {
     std::lock_guard guard(lock_);
-    return image_->surface().width();
+    return surface_.width();
 }
 
 int RecordingBackend::image_height() const {
     std::lock_guard guard(lock_);
-    return image_->surface().height();
+    return surface_.height();
 }
 
 platform::XYCoord RecordingBackend::position() const {
     std::lock_guard guard(lock_);
-    return state_.position();
+    return surface_.state().position();
 }
 
 RgbColor RecordingBackend::colour() const {
     std::lock_guard guard(lock_);
-    return state_.colour();
+    return surface_.state().colour();
 }
 
 RgbColor RecordingBackend::background() const {
     std::lock_guard guard(lock_);
-    return state_.background();
+    return surface_.state().background();
 }
 
 RgbColor RecordingBackend::palette_entry(int index) const {
     std::lock_guard guard(lock_);
-    return state_.palette().at(static_cast<std::size_t>(index));
+    return surface_.state().palette().at(static_cast<std::size_t>(index));
 }
 
 std::int16_t RecordingBackend::text_colour() const {
     std::lock_guard guard(lock_);
-    return state_.text_colour_index();
+    return surface_.state().text_colour_index();
 }
 
 std::int32_t RecordingBackend::text_rotation() const {
     std::lock_guard guard(lock_);
-    return state_.text_rotation();
+    return surface_.state().text_rotation();
 }
 
 std::string RecordingBackend::current_font() const {
@@ -238,12 +198,12 @@ platform::QwInfo RecordingBackend::frame_size() const {
 
 std::vector<MenuModel> RecordingBackend::menus() const {
     std::lock_guard guard(lock_);
-    return menus_;
+    return menu_bar_.menus();
 }
 
 bool RecordingBackend::paused() const {
     std::lock_guard guard(lock_);
-    return paused_;
+    return menu_bar_.paused();
 }
 
 std::uint64_t RecordingBackend::total_sleep_ms() const {
@@ -257,25 +217,22 @@ std::optional<int> RecordingBackend::exit_status() const {
 }
 
 void RecordingBackend::choose_menu_item(int menu, int item) {
-    std::optional<MenuAction> action;
-    std::int32_t checked = 0;
+    std::optional<MenuItemModel> entry;
     {
         std::lock_guard guard(lock_);
-        MenuModel* chosen = menu_at(menu);
-        if (chosen == nullptr || item < 1 || item > static_cast<int>(chosen->items.size())) {
-            ADD_FAILURE() << "no menu item " << menu << ", " << item;
-            return;
-        }
-        const MenuItemModel& entry = chosen->items[static_cast<std::size_t>(item - 1)];
-        action = entry.action;
-        checked = (entry.flags & platform::MenuChecked) != 0 ? 1 : 0;
+        entry = menu_bar_.item(menu, item);
+    }
+    if (!entry) {
+        ADD_FAILURE() << "no menu item " << menu << ", " << item;
+        return;
     }
     // The routine runs without the lock: it calls the platform in its turn.
-    if (action->callback != nullptr) {
-        action->callback(checked);
-    } else if (action->command == PredefinedCommand::State) {
+    if (entry->action.callback != nullptr) {
+        std::int32_t checked = (entry->flags & platform::MenuChecked) != 0 ? 1 : 0;
+        entry->action.callback(checked);
+    } else if (entry->action.command == PredefinedCommand::State) {
         std::lock_guard guard(lock_);
-        toggle_pause();
+        menu_bar_.toggle_pause();
     }
 }
 
@@ -293,9 +250,8 @@ bool RecordingBackend::set_window_config(platform::WindowConfig& config) {
     chosen = choose(config.colours, options_.default_colours) || chosen;
     chosen = choose(config.font_size, options_.default_font_size) || chosen;
     window_config_ = config;
-    if (config.width != image_->surface().width() || config.height != image_->surface().height()) {
-        image_ = std::make_unique<platform::OwnedRaster>(config.width, config.height, state_.background());
-        state_.renewed();
+    if (config.width != surface_.width() || config.height != surface_.height()) {
+        surface_.renew(config.width, config.height);
     }
     return !chosen;
 }
@@ -336,78 +292,45 @@ int RecordingBackend::set_exit_mode(int mode) {
 int RecordingBackend::message_box(std::string_view message, std::string_view caption, int type) {
     std::lock_guard guard(lock_);
     record({"messageboxqq", {type}, std::string(message), std::string(caption)});
-    if (message_box_answers_.empty()) return 1;
-    const int answer = message_box_answers_.front();
-    message_box_answers_.pop_front();
-    return answer;
+    return script_.next_message_box_answer();
 }
 
 void RecordingBackend::write_standard_output(std::string_view line) {
     std::lock_guard guard(lock_);
-    const auto next = state_.next_output_line(image_->surface().height() / cell_height());
-    record({"write_standard_output", {next.line}, std::string(line)});
+    const auto band = surface_.next_output_band(cell_height());
+    record({"write_standard_output", {band.line}, std::string(line)});
 }
 
 // Menus.
 
-MenuModel* RecordingBackend::menu_at(int menu) {
-    if (menu < 1 || menu > static_cast<int>(menus_.size())) return nullptr;
-    return &menus_[static_cast<std::size_t>(menu - 1)];
-}
-
 bool RecordingBackend::append_menu(int menu, int flags, std::string_view text, const MenuAction& action) {
     std::lock_guard guard(lock_);
     record({"appendmenuqq", {menu, flags}, std::string(text)});
-    MenuModel* target = menu_at(menu);
-    if (target == nullptr) return false;
-    target->items.push_back(MenuItemModel{std::string(text), flags, action});
-    return true;
+    return menu_bar_.append(menu, flags, text, action);
 }
 
 bool RecordingBackend::delete_menu(int menu, int item) {
     std::lock_guard guard(lock_);
     record({"deletemenuqq", {menu, item}});
-    MenuModel* target = menu_at(menu);
-    if (target == nullptr || item < 0 || item > static_cast<int>(target->items.size())) return false;
-    if (item == 0) {
-        menus_.erase(menus_.begin() + (menu - 1));
-    } else {
-        target->items.erase(target->items.begin() + (item - 1));
-    }
-    return true;
+    return menu_bar_.remove(menu, item);
 }
 
 bool RecordingBackend::modify_menu_flags(int menu, int item, int flags) {
     std::lock_guard guard(lock_);
     record({"modifymenuflagsqq", {menu, item, flags}});
-    MenuModel* target = menu_at(menu);
-    if (target == nullptr || item < 0 || item > static_cast<int>(target->items.size())) return false;
-    (item == 0 ? target->flags : target->items[static_cast<std::size_t>(item - 1)].flags) = flags;
-    return true;
+    return menu_bar_.modify_flags(menu, item, flags);
 }
 
 bool RecordingBackend::modify_menu_string(int menu, int item, std::string_view text) {
     std::lock_guard guard(lock_);
     record({"modifymenustringqq", {menu, item}, std::string(text)});
-    MenuModel* target = menu_at(menu);
-    if (target == nullptr || item < 0 || item > static_cast<int>(target->items.size())) return false;
-    (item == 0 ? target->text : target->items[static_cast<std::size_t>(item - 1)].text) = std::string(text);
-    return true;
-}
-
-void RecordingBackend::toggle_pause() {
-    paused_ = !paused_;
-    for (MenuModel& model : menus_) {
-        for (MenuItemModel& entry : model.items) {
-            if (entry.action.command == PredefinedCommand::State) entry.text = paused_ ? ResumeText : PauseText;
-        }
-    }
+    return menu_bar_.modify_string(menu, item, text);
 }
 
 int RecordingBackend::click_menu(PredefinedCommand command) {
     std::lock_guard guard(lock_);
     record({"clickmenuqq", {static_cast<long>(command)}});
-    if (command == PredefinedCommand::State) toggle_pause();
+    if (command == PredefinedCommand::State) menu_bar_.toggle_pause();
     return 1;
 }
 
@@ -416,70 +339,63 @@ int RecordingBackend::click_menu(PredefinedCommand command) {
 std::int16_t RecordingBackend::set_color(std::int16_t index) {
     std::lock_guard guard(lock_);
     record({"setcolor", {index}});
-    return state_.set_color(index);
+    return surface_.set_color(index);
 }
 
 RgbColor RecordingBackend::set_color_rgb(RgbColor colour) {
     std::lock_guard guard(lock_);
     record({"setcolorrgb", {static_cast<long>(colour)}});
-    return state_.set_color_rgb(colour);
+    return surface_.set_color_rgb(colour);
 }
 
 RgbColor RecordingBackend::set_background_rgb(RgbColor colour) {
     std::lock_guard guard(lock_);
     record({"setbkcolorrgb", {static_cast<long>(colour)}});
-    return state_.set_background_rgb(colour);
+    return surface_.set_background_rgb(colour);
 }
 
 RgbColor RecordingBackend::remap_palette(std::int32_t index, RgbColor colour) {
     std::lock_guard guard(lock_);
     record({"remappalettergb", {index, static_cast<long>(colour)}});
-    return state_.remap_palette(index, colour);
+    return surface_.remap_palette(index, colour);
 }
 
 std::int16_t RecordingBackend::set_text_color(std::int16_t index) {
     std::lock_guard guard(lock_);
     record({"settextcolor", {index}});
-    return state_.set_text_color(index);
+    return surface_.set_text_color(index);
 }
 
 void RecordingBackend::clear_screen(std::int32_t area) {
     std::lock_guard guard(lock_);
-    record({"clearscreen", {area}, {}, {}, state_.background()});
-    image_->surface().clear(state_.background());
-    state_.cleared();
+    record({"clearscreen", {area}, {}, {}, surface_.state().background()});
+    surface_.clear();
 }
 
 platform::XYCoord RecordingBackend::move_to(std::int16_t x, std::int16_t y) {
     std::lock_guard guard(lock_);
     record({"moveto", {x, y}});
-    return state_.move_to({x, y});
+    return surface_.move_to({x, y});
 }
 
 std::int16_t RecordingBackend::line_to(std::int16_t x, std::int16_t y) {
     std::lock_guard guard(lock_);
-    record({"lineto", {x, y}, {}, {}, state_.colour()});
-    const platform::XYCoord from = state_.line_to({x, y});
-    image_->surface().line(from.x, from.y, x, y, state_.colour());
-    return 1;
+    record({"lineto", {x, y}, {}, {}, surface_.state().colour()});
+    return surface_.line_to({x, y});
 }
 
 std::int16_t RecordingBackend::rectangle(std::int16_t control, std::int16_t x1, std::int16_t y1, std::int16_t x2,
                                          std::int16_t y2) {
     std::lock_guard guard(lock_);
-    record({"rectangle", {control, x1, y1, x2, y2}, {}, {}, state_.colour()});
-    if (!platform::is_figure_control(control)) return 0;
-    image_->surface().rectangle(control == platform::GfillInterior, x1, y1, x2, y2, state_.colour());
-    return 1;
+    record({"rectangle", {control, x1, y1, x2, y2}, {}, {}, surface_.state().colour()});
+    return surface_.rectangle(control, x1, y1, x2, y2);
 }
 
 std::int16_t RecordingBackend::ellipse(std::int16_t control, std::int16_t x1, std::int16_t y1, std::int16_t x2,
                                        std::int16_t y2) {
     std::lock_guard guard(lock_);
-    record({"ellipse", {control, x1, y1, x2, y2}, {}, {}, state_.colour()});
-    if (!platform::is_figure_control(control)) return 0;
-    image_->surface().ellipse(control == platform::GfillInterior, x1, y1, x2, y2, state_.colour());
-    return 1;
+    record({"ellipse", {control, x1, y1, x2, y2}, {}, {}, surface_.state().colour()});
+    return surface_.ellipse(control, x1, y1, x2, y2);
 }
 
 std::int16_t RecordingBackend::initialize_fonts() {
@@ -504,64 +420,31 @@ std::int16_t RecordingBackend::set_font(std::string_view spec) {
 void RecordingBackend::set_text_rotation(std::int32_t tenths_of_degree) {
     std::lock_guard guard(lock_);
     record({"setgtextrotation", {tenths_of_degree}});
-    state_.set_text_rotation(tenths_of_degree);
+    surface_.set_text_rotation(tenths_of_degree);
 }
 
 void RecordingBackend::out_text(std::string_view text) {
     std::lock_guard guard(lock_);
-    const platform::XYCoord at = state_.position();
-    record({"outgtext", {at.x, at.y, state_.text_rotation()}, std::string(text), font_, state_.colour()});
-    // One byte is one character of the program's code page.
-    state_.advance_past_text(text_extent_of(text));
+    const platform::DrawingState& state = surface_.state();
+    const platform::XYCoord at = state.position();
+    record({"outgtext", {at.x, at.y, state.text_rotation()}, std::string(text), font_, state.colour()});
+    surface_.advance_past_text(text_extent_of(text));
 }
 
-std::int16_t RecordingBackend::text_extent(std::string_view text) {
+int RecordingBackend::text_extent(std::string_view text) {
     std::lock_guard guard(lock_);
-    return static_cast<std::int16_t>(std::min(text_extent_of(text), 32767));
+    return text_extent_of(text);
 }
 
-int RecordingBackend::text_extent_of(std::string_view text) const {
-    // One byte is one character of the program's code page.
-    return static_cast<int>(text.size()) * cell_width();
-}
+int RecordingBackend::text_extent_of(std::string_view text) const { return static_cast<int>(text.size()) * cell_width(); }
 
 // Dialogs.
 
 int RecordingBackend::run_modal_dialog(platform::Dialog& dialog) {
     std::lock_guard guard(lock_);
-    const platform::DialogTemplate& resource = *dialog.dialog_template;
-    shown_dialogs_.push_back(ShownDialog{resource.resource_id, resource.caption, resource.controls, dialog.states});
-
-    std::optional<DialogAnswer> answer;
-    if (!dialog_answers_.empty()) {
-        answer = std::move(dialog_answers_.front());
-        dialog_answers_.pop_front();
-    } else if (default_dialog_answer_) {
-        answer = default_dialog_answer_;
-    } else {
-        ADD_FAILURE() << "dialog " << resource.resource_id << " (" << resource.caption << ") opened with no answer scripted";
-        answer = DialogAnswer{platform::IdCancel};
-    }
-    if (answer->resource_id != 0 && answer->resource_id != resource.resource_id) {
-        ADD_FAILURE() << "dialog " << resource.resource_id << " opened where dialog " << answer->resource_id
-                      << " was expected";
-    }
-    for (const auto& [id, text] : answer->texts) {
-        if (platform::ControlState* state = dialog.state_of(id)) {
-            state->text = text;
-        } else {
-            ADD_FAILURE() << "dialog " << resource.resource_id << " has no control " << id;
-        }
-    }
-    for (const auto& [id, checked] : answer->checks) {
-        if (platform::ControlState* state = dialog.state_of(id)) {
-            state->checked = checked;
-        } else {
-            ADD_FAILURE() << "dialog " << resource.resource_id << " has no control " << id;
-        }
-    }
-    record({"dlgmodal", {resource.resource_id, answer->closing_id}, resource.caption});
-    return answer->closing_id;
+    const int closing_id = script_.run(dialog);
+    record({"dlgmodal", {dialog.dialog_template->resource_id, closing_id}, dialog.dialog_template->caption});
+    return closing_id;
 }
 
 // Process.

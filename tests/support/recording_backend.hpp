@@ -1,10 +1,11 @@
 #pragma once
 
 // The window backend of the tests: records every window-related call in
-// order, keeps the platform's drawing state (the one the Qt layer keeps),
-// paints lines, rectangles, ellipses and clears into an image of the
-// configured size with the platform's rasteriser, never sleeps, and answers
-// message boxes and dialogs from a script that the test gives.
+// order, draws on the platform's drawing surface (the one the Qt layer
+// draws on, so lines, rectangles, ellipses, clears and the scroll of
+// standard output give the same pixels) of the configured size, never
+// sleeps, and answers message boxes and dialogs from a script that the test
+// gives (dialog_script.hpp); its menus are a RecordedMenuBar.
 //
 // Choices of this backend (what a window system would decide):
 // - SETWINDOWCONFIG: a field of -1 (or any value below 1) takes the default
@@ -21,26 +22,17 @@
 //   use; it paints no glyphs and moves the position past the text as if every
 //   character were one cell wide; GETGTEXTEXTENT answers that width and is
 //   not recorded (it changes nothing).
-// - Standard output records the line it goes on: the image holds
-//   height / cell height lines; when they are full it goes on the last one
-//   (the surface scrolls, though the backend paints no text); CLEARSCREEN
-//   starts it at the top again.
+// - Standard output records the line it goes on, in lines of the cell's
+//   height: when they are full the surface scrolls and it goes on the last
+//   one; CLEARSCREEN starts it at the top again. Its band is filled with the
+//   background; the backend paints no glyphs.
 // - SETFONT answers the 1-based place of the face among the installed faces
 //   (compared without regard to letter case), -1 for any other face.
-// - MESSAGEBOXQQ answers the next scripted button, or 1 (OK) when the script
-//   is empty.
-// - DLGMODAL takes the next scripted DialogAnswer; with an empty script it
-//   takes the default answer when one is set, and otherwise fails the test and
-//   answers Cancel (2), which ends every dialog loop of the system.
 // - SLEEPQQ records the wait and returns at once; an optional routine runs on
 //   every sleep (to choose menu items or stop a polling loop from a test).
-// - WINSTATE toggles the paused state and renames the items bound to it
-//   between "&Pause\tCtrl+S" and "&Resume\tCtrl+Q".
 
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <ostream>
@@ -52,8 +44,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/window/backend.hpp"
-#include "platform/window/drawing_state.hpp"
-#include "platform/window/raster.hpp"
+#include "platform/window/drawing_surface.hpp"
+#include "tests/support/dialog_script.hpp"
+#include "tests/support/recorded_menu_bar.hpp"
 
 namespace test_support {
 
@@ -89,44 +82,6 @@ void PrintTo(const RecordedCall& call, std::ostream* out);
 //   setgtextrotation tenths               outgtext x, y, rotation; text, detail = font, colour
 //   dlgmodal           resource id, closing id; text = caption
 //   sleepqq            milliseconds       program_exiting status
-
-// A scripted dialog answer: the texts and check states to set, then the id of
-// the control that closes the dialog. resource_id 0 accepts any dialog;
-// another value fails the test when a different dialog comes.
-struct DialogAnswer {
-    int closing_id = platform::IdOk;
-    std::vector<std::pair<int, std::string>> texts = {};
-    std::vector<std::pair<int, bool>> checks = {};
-    int resource_id = 0;
-};
-
-// A dialog as the user saw it when it opened.
-struct ShownDialog {
-    int resource_id = 0;
-    std::string caption;
-    std::vector<platform::ControlTemplate> controls;
-    std::vector<platform::ControlState> states;
-
-    // The state of the control with this id (fails the test when absent).
-    const platform::ControlState& state(int control_id) const;
-};
-
-struct MenuItemModel {
-    std::string text;
-    int flags = platform::MenuEnabled;
-    platform::MenuAction action;
-};
-
-struct MenuModel {
-    std::string text;
-    int flags = platform::MenuEnabled;
-    std::vector<MenuItemModel> items = {};
-};
-
-// The platform's default menu bar: 1 file (print, save, exit), 2 edit (select
-// text, select graphics, select all, copy, paste), 3 view (size to fit, full
-// screen), 4 state (pause), 5 window, 6 help.
-std::vector<MenuModel> default_menu_bar();
 
 class RecordingBackend : public platform::Backend {
 public:
@@ -211,7 +166,7 @@ public:
     std::int16_t set_font(std::string_view spec) override;
     void set_text_rotation(std::int32_t tenths_of_degree) override;
     void out_text(std::string_view text) override;
-    std::int16_t text_extent(std::string_view text) override;
+    int text_extent(std::string_view text) override;
     int run_modal_dialog(platform::Dialog& dialog) override;
     void sleep(std::uint32_t milliseconds) override;
     void program_exiting(int status) override;
@@ -220,27 +175,22 @@ private:
     void record(RecordedCall call);
     // The character cell's width and height, in pixels.
     int cell_width() const;
-    int text_extent_of(std::string_view text) const;
     int cell_height() const;
-    MenuModel* menu_at(int menu);
-    void toggle_pause();
+    // The one measure of texts: one cell per byte, one byte being one
+    // character of the program's code page.
+    int text_extent_of(std::string_view text) const;
 
     mutable std::recursive_mutex lock_;
     Options options_;
     std::vector<RecordedCall> calls_;
-    std::vector<ShownDialog> shown_dialogs_;
-    std::deque<int> message_box_answers_;
-    std::deque<DialogAnswer> dialog_answers_;
-    std::optional<DialogAnswer> default_dialog_answer_;
+    DialogScript script_;
     std::function<void(std::uint32_t)> sleep_routine_;
 
-    platform::DrawingState state_;
-    std::unique_ptr<platform::OwnedRaster> image_;
+    platform::DrawingSurface surface_;
     platform::WindowConfig window_config_;
     platform::QwInfo frame_current_;
     std::string font_;
-    std::vector<MenuModel> menus_;
-    bool paused_ = false;
+    RecordedMenuBar menu_bar_;
     std::uint64_t total_sleep_ms_ = 0;
     std::optional<int> exit_status_;
 };

@@ -1,23 +1,19 @@
 #pragma once
 
-// The program's child window's retained drawing surface, its drawing state
-// and its fonts. Every operation holds the canvas lock, the child window's
-// lock, so that both threads may draw; lines, rectangles, ellipses and
-// clears go through the shared rasteriser, text through QPainter, which also
-// measures how far OUTGTEXT moves the position. After each change the canvas
-// tells its view to repaint.
+// The program's child window's retained drawing surface under the canvas
+// lock, the child window's lock, so that both threads may draw. The surface
+// itself draws lines, rectangles and ellipses, clears and scrolls; the
+// canvas adds the glyphs of OUTGTEXT and of standard output, painted with
+// QPainter into the surface's pixels and measured in the canvas's fonts, and
+// tells its view to repaint after each change.
 
 #include <QFont>
 #include <QImage>
-#include <cstdint>
+#include <QString>
 #include <functional>
 #include <mutex>
-#include <string_view>
 
-#include "platform/window/colours.hpp"
-#include "platform/window/drawing_state.hpp"
-#include "platform/window/graphics.hpp"
-#include "platform/window/raster.hpp"
+#include "platform/window/drawing_surface.hpp"
 
 class QPainter;
 
@@ -25,33 +21,40 @@ namespace platform::qt {
 
 class Canvas {
 public:
+    // The surface for the length of one expression, the lock held:
+    //     canvas.drawing()->line_to(end);       // and the view repaints
+    //     canvas.state_only()->set_color(index);  // no repaint
+    class Access {
+    public:
+        Access(Canvas& canvas, bool repaint);
+        ~Access();
+        Access(const Access&) = delete;
+        Access& operator=(const Access&) = delete;
+        DrawingSurface* operator->() { return &canvas_.surface_; }
+
+    private:
+        Canvas& canvas_;
+        std::lock_guard<std::mutex> lock_;
+        bool repaint_;
+    };
+
     Canvas(int width, int height);
 
     // Called after every change, on whichever thread drew.
     void set_change_listener(std::function<void()> listener);
 
-    // A new surface of this size, cleared to the background colour.
-    void resize(int width, int height);
+    Access drawing() { return Access(*this, true); }
+    Access state_only() { return Access(*this, false); }
+
     int width() const;
     int height() const;
     // The character cell of the standard output's font.
     QSize character_cell() const;
 
-    std::int16_t set_color(std::int16_t index);
-    RgbColor set_color_rgb(RgbColor colour);
-    RgbColor set_background_rgb(RgbColor colour);
-    RgbColor remap_palette(std::int32_t index, RgbColor colour);
-    std::int16_t set_text_color(std::int16_t index);
-
-    void clear();
-    XYCoord move_to(std::int16_t x, std::int16_t y);
-    std::int16_t line_to(std::int16_t x, std::int16_t y);
-    std::int16_t rectangle(std::int16_t control, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
-    std::int16_t ellipse(std::int16_t control, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
-
-    // The font and angle of OUTGTEXT.
+    // The font of OUTGTEXT.
     void set_font(const QFont& font);
-    void set_text_rotation(std::int32_t tenths_of_degree);
+    // OUTGTEXT: the text at the current position, rotated, in the current
+    // colour; the position moves on by the text's extent.
     void out_text(const QString& text);
     // How far OUTGTEXT moves the position for this text: its horizontal
     // advance in the current font.
@@ -66,17 +69,11 @@ public:
     QImage snapshot() const;
 
 private:
-    using Figure = void (RasterSurface::*)(bool filled, int x1, int y1, int x2, int y2, RgbColor colour);
-
-    RasterSurface raster();
-    // RECTANGLE and ELLIPSE: 2 outline, 3 filled, any other control nothing.
-    std::int16_t closed_figure(Figure figure, std::int16_t control, std::int16_t x1, std::int16_t y1,
-                               std::int16_t x2, std::int16_t y2);
+    int advance_of(const QString& text) const;
     void changed();
 
     mutable std::mutex lock_;
-    QImage image_;
-    DrawingState state_;
+    DrawingSurface surface_;
     QFont font_;
     QFont text_font_;
     std::function<void()> listener_;

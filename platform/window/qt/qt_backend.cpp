@@ -54,7 +54,7 @@ bool QtBackend::set_window_config(WindowConfig& config) {
         const QSize cell = layer_.canvas().character_cell();
         const bool unchanged =
             resolve_window_config(config, {screen.width(), screen.height(), cell.width(), cell.height()});
-        layer_.canvas().resize(config.width, config.height);
+        layer_.canvas().drawing()->renew(config.width, config.height);
         frame.surface_resized();
         frame.set_child_caption(caption_of(config));
         return unchanged;
@@ -140,56 +140,56 @@ int QtBackend::click_menu(PredefinedCommand command) {
 
 std::int16_t QtBackend::set_color(std::int16_t index) {
     enter();
-    return layer_.canvas().set_color(index);
+    return layer_.canvas().state_only()->set_color(index);
 }
 
 RgbColor QtBackend::set_color_rgb(RgbColor colour) {
     enter();
-    return layer_.canvas().set_color_rgb(colour);
+    return layer_.canvas().state_only()->set_color_rgb(colour);
 }
 
 RgbColor QtBackend::set_background_rgb(RgbColor colour) {
     enter();
-    return layer_.canvas().set_background_rgb(colour);
+    return layer_.canvas().state_only()->set_background_rgb(colour);
 }
 
 RgbColor QtBackend::remap_palette(std::int32_t index, RgbColor colour) {
     enter();
-    return layer_.canvas().remap_palette(index, colour);
+    return layer_.canvas().state_only()->remap_palette(index, colour);
 }
 
 std::int16_t QtBackend::set_text_color(std::int16_t index) {
     enter();
-    return layer_.canvas().set_text_color(index);
+    return layer_.canvas().state_only()->set_text_color(index);
 }
 
 void QtBackend::clear_screen(std::int32_t) {
     // The surface has no viewport or text window smaller than itself, so
     // every area is the whole surface.
     enter();
-    layer_.canvas().clear();
+    layer_.canvas().drawing()->clear();
 }
 
 XYCoord QtBackend::move_to(std::int16_t x, std::int16_t y) {
     enter();
-    return layer_.canvas().move_to(x, y);
+    return layer_.canvas().state_only()->move_to({x, y});
 }
 
 std::int16_t QtBackend::line_to(std::int16_t x, std::int16_t y) {
     enter();
-    return layer_.canvas().line_to(x, y);
+    return layer_.canvas().drawing()->line_to({x, y});
 }
 
 std::int16_t QtBackend::rectangle(std::int16_t control, std::int16_t x1, std::int16_t y1, std::int16_t x2,
                                   std::int16_t y2) {
     enter();
-    return layer_.canvas().rectangle(control, x1, y1, x2, y2);
+    return layer_.canvas().drawing()->rectangle(control, x1, y1, x2, y2);
 }
 
 std::int16_t QtBackend::ellipse(std::int16_t control, std::int16_t x1, std::int16_t y1, std::int16_t x2,
                                 std::int16_t y2) {
     enter();
-    return layer_.canvas().ellipse(control, x1, y1, x2, y2);
+    return layer_.canvas().drawing()->ellipse(control, x1, y1, x2, y2);
 }
 
 std::int16_t QtBackend::initialize_fonts() {
@@ -213,7 +213,7 @@ std::int16_t QtBackend::set_font(std::string_view spec) {
 
 void QtBackend::set_text_rotation(std::int32_t tenths_of_degree) {
     enter();
-    layer_.canvas().set_text_rotation(tenths_of_degree);
+    layer_.canvas().state_only()->set_text_rotation(tenths_of_degree);
 }
 
 void QtBackend::out_text(std::string_view text) {
@@ -221,9 +221,9 @@ void QtBackend::out_text(std::string_view text) {
     layer_.canvas().out_text(from_windows1252(text));
 }
 
-std::int16_t QtBackend::text_extent(std::string_view text) {
+int QtBackend::text_extent(std::string_view text) {
     enter();
-    return static_cast<std::int16_t>(std::min(layer_.canvas().text_extent(from_windows1252(text)), 32767));
+    return layer_.canvas().text_extent(from_windows1252(text));
 }
 
 int QtBackend::run_modal_dialog(Dialog& dialog) {

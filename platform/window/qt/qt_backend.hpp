@@ -45,7 +45,7 @@ public:
     std::int16_t set_font(std::string_view spec) override;
     void set_text_rotation(std::int32_t tenths_of_degree) override;
     void out_text(std::string_view text) override;
-    std::int16_t text_extent(std::string_view text) override;
+    int text_extent(std::string_view text) override;
 
     int run_modal_dialog(Dialog& dialog) override;
 

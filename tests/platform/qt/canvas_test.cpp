@@ -1,7 +1,6 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <algorithm>
-#include <cstring>
 #include <thread>
 
 #include "platform/window/frame.hpp"
@@ -14,16 +13,6 @@ namespace platform::qt::testing {
 namespace {
 
 constexpr RgbColor White = 0xFFFFFF;
-
-WindowConfig config_of(int width, int height) {
-    WindowConfig config;
-    config.width = static_cast<std::int16_t>(width);
-    config.height = static_cast<std::int16_t>(height);
-    config.text_columns = config.text_rows = config.colours = -1;
-    config.font_size = -1;
-    std::memcpy(config.title.data(), "PLOT", 5);
-    return config;
-}
 
 RgbColor pixel_of(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
 
@@ -196,6 +185,54 @@ TEST_F(QtCanvasTest, StandardOutputLinesAppearOneBelowTheOther) {
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(both.top(), first.top());
     EXPECT_GT(both.bottom(), first.bottom() + first.height() / 2);
+}
+
+// Line b of the standard output's lines on a surface.
+QImage output_band(const QImage& surface, int band, int line_height) {
+    return surface.copy(0, band * line_height, surface.width(), line_height);
+}
+
+bool is_blank(const QImage& image) { return ink_box(image).isEmpty(); }
+
+// Three lines fill a surface three lines and a few rows high; the fourth
+// scrolls the surface up by one line and goes on the last one, below which
+// the rows stay in the background.
+TEST_F(QtCanvasTest, StandardOutputFillsTheSurfaceThenScrollsByOneLine) {
+    const int line_height = layer_.canvas().character_cell().height();
+    WindowConfig config = config_of(300, 3 * line_height + 5);
+    setwindowconfig(config);
+    settextcolor(0);
+    setbkcolorrgb(White);
+    clearscreen(0);
+    for (const char* line : {"M", "MMM", "MMMMM"}) write_standard_output(line);
+    const QImage full = layer_.canvas().snapshot();
+    write_standard_output("MMMMMMM");
+    const QImage scrolled = layer_.canvas().snapshot();
+
+    const auto below_lines = [line_height](const QImage& surface) { return surface.copy(0, 3 * line_height, 300, 5); };
+    for (int band = 0; band < 3; ++band) EXPECT_FALSE(is_blank(output_band(full, band, line_height))) << band;
+    EXPECT_TRUE(is_blank(below_lines(full)));
+    EXPECT_EQ(output_band(scrolled, 0, line_height), output_band(full, 1, line_height));
+    EXPECT_EQ(output_band(scrolled, 1, line_height), output_band(full, 2, line_height));
+    const QRect last = ink_box(output_band(scrolled, 2, line_height));
+    EXPECT_GT(last.right(), ink_box(output_band(full, 2, line_height)).right()) << "the fourth, longest line";
+    EXPECT_TRUE(is_blank(below_lines(scrolled)));
+}
+
+// A surface lower than one line of standard output shows the top of the
+// latest line, each line scrolling the one before away.
+TEST_F(QtCanvasTest, StandardOutputOnASurfaceLowerThanOneLine) {
+    const int line_height = layer_.canvas().character_cell().height();
+    ASSERT_GT(line_height, 8);
+    WindowConfig config = config_of(200, 8);
+    setwindowconfig(config);
+    settextcolor(0);
+    setbkcolorrgb(White);
+    clearscreen(0);
+    for (const char* line : {"Wj", "MMMM", "Wj"}) write_standard_output(line);
+    EXPECT_EQ(layer_.canvas().snapshot().size(), QSize(200, 8));
+    write_standard_output("");
+    EXPECT_TRUE(is_blank(layer_.canvas().snapshot())) << "the last, empty line scrolled the others away";
 }
 
 }  // namespace

@@ -11,13 +11,27 @@
 #include <QThread>
 #include <QTimer>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <thread>
 #include <utility>
 
+#include "platform/window/frame.hpp"
 #include "platform/window/qt/window_layer.hpp"
 
 namespace platform::qt::testing {
+
+// A window config of the child window "PLOT" of this size, the layer
+// choosing every other field.
+inline WindowConfig config_of(int width, int height) {
+    WindowConfig config;
+    config.width = static_cast<std::int16_t>(width);
+    config.height = static_cast<std::int16_t>(height);
+    config.text_columns = config.text_rows = config.colours = -1;
+    config.font_size = -1;
+    std::memcpy(config.title.data(), "PLOT", 5);
+    return config;
+}
 
 // Runs the window thread's events until the condition holds; false when it
 // did not within the time.

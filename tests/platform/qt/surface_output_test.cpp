@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QImage>
 #include <QPrinter>
-#include <cstring>
 #include <functional>
 
 #include "platform/window/frame.hpp"
@@ -22,12 +21,7 @@ class QtSurfaceOutputTest : public QtLayerTest {
 protected:
     // A white surface with a red frame and a filled blue ellipse.
     void draw_surface() {
-        WindowConfig config;
-        config.width = 120;
-        config.height = 80;
-        config.text_columns = config.text_rows = config.colours = -1;
-        config.font_size = -1;
-        std::memcpy(config.title.data(), "PLOT", 5);
+        WindowConfig config = config_of(120, 80);
         setwindowconfig(config);
         setbkcolorrgb(0xFFFFFF);
         clearscreen(0);

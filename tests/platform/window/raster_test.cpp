@@ -208,4 +208,31 @@ TEST(Surface, PaintsOnlyItsOwnColumnsOfAWiderStride) {
     EXPECT_THROW(surface.pixel(3, 0), std::out_of_range);
 }
 
+struct ScrollCase {
+    int rows;
+    std::vector<platform::RgbColor> expected;  // column 0, top to bottom
+};
+
+// Rows move up by the scroll and those left free at the bottom take the
+// colour, within the surface's own columns; a scroll of the height or more
+// leaves only the colour, one of none or fewer changes nothing.
+TEST(Surface, ScrollsUpByRowsFillingThoseLeftFree) {
+    constexpr platform::RgbColor Fill = 0x00FF00;
+    const std::vector<ScrollCase> cases = {
+        {1, {2, 3, Fill}}, {2, {3, Fill, Fill}}, {3, {Fill, Fill, Fill}},
+        {40, {Fill, Fill, Fill}}, {0, {1, 2, 3}}, {-2, {1, 2, 3}},
+    };
+    for (const ScrollCase& c : cases) {
+        std::vector<std::uint32_t> memory(3 * 5, 0x12345678u);
+        RasterSurface surface(memory.data(), 3, 3, 5);
+        for (int y = 0; y < 3; ++y) surface.line(0, y, 2, y, static_cast<platform::RgbColor>(y + 1));
+        surface.scroll_up(c.rows, Fill);
+        for (int y = 0; y < 3; ++y) {
+            EXPECT_EQ(surface.pixel(0, y), c.expected[static_cast<std::size_t>(y)]) << c.rows << " row " << y;
+            EXPECT_EQ(surface.pixel(2, y), c.expected[static_cast<std::size_t>(y)]) << c.rows << " row " << y;
+            EXPECT_EQ(memory[static_cast<std::size_t>(y * 5 + 3)], 0x12345678u) << c.rows << " row " << y;
+        }
+    }
+}
+
 }  // namespace

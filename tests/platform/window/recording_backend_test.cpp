@@ -62,12 +62,17 @@ TEST(RecordingWindowConfig, AConfigurableChoiceAndANewClearedImageOnResize) {
     EXPECT_EQ(config.height, 768);
     EXPECT_EQ(backend.pixel(5, 0), 0x000000u);  // same size: the drawing stays
     EXPECT_EQ(backend.pixel(5, 1), 0xFFFFFFu);
+    EXPECT_EQ(backend.position().x, 10);
 
+    platform::moveto(30, 40);
     config.width = 800;
     config.height = 600;
     platform::setwindowconfig(config);
     EXPECT_EQ(backend.image_width(), 800);
     EXPECT_EQ(backend.count_pixels(0xFFFFFF), 800u * 600u);
+    const platform::XYCoord start = platform::moveto(1, 1);
+    EXPECT_EQ(start.x, 0) << "a new surface starts at the origin";
+    EXPECT_EQ(start.y, 0);
 }
 
 // The drawing reaches the image with the platform's rules: palette colours,
@@ -169,6 +174,25 @@ TEST(RecordingFonts, TextMovesThePositionOneCellPerCharacter) {
     EXPECT_EQ(backend.position().x, 7 + 5 * 10);
 }
 
+// GETGTEXTEXTENT is OUTGTEXT's advance: one cell per byte, whatever the font
+// and rotation, up to the largest 16-bit width; it draws and moves nothing.
+TEST(RecordingFonts, TextExtentIsTheAdvanceOfTheText) {
+    InstalledRecordingBackend backend;
+    platform::initializefonts();
+    platform::setfont("t'Arial'h18");
+    platform::setgtextrotation(450);
+    platform::moveto(7, 8);
+    EXPECT_EQ(platform::getgtextextent("-1.5E+02"), 8 * 8);
+    EXPECT_EQ(platform::getgtextextent(""), 0);
+    EXPECT_EQ(platform::getgtextextent(std::string(5000, 'x')), 32767);
+    EXPECT_EQ(backend.position().x, 7);
+    EXPECT_EQ(backend.count("outgtext"), 0u);
+
+    platform::setgtextrotation(0);
+    platform::outgtext("-1.5E+02");
+    EXPECT_EQ(backend.position().x, 7 + platform::getgtextextent("-1.5E+02"));
+}
+
 // Standard output goes one line below the other, on the last line once the
 // image is full, and at the top again after a clear.
 TEST(RecordingStandardOutput, LinesAreRecordedWithTheLineTheyGoOn) {
@@ -181,6 +205,21 @@ TEST(RecordingStandardOutput, LinesAreRecordedWithTheLineTheyGoOn) {
     std::vector<long> lines;
     for (const auto& call : backend.calls_of("write_standard_output")) lines.push_back(call.numbers.at(0));
     EXPECT_EQ(lines, (std::vector<long>{0, 1, 1, 0}));
+}
+
+// A surface lower than one line keeps only the latest line, on its top band.
+TEST(RecordingStandardOutput, ASurfaceLowerThanOneLineTakesLineAfterLine) {
+    InstalledRecordingBackend::Options options;
+    options.default_width = 200;
+    options.default_height = 8;
+    InstalledRecordingBackend backend(options);
+    platform::setcolorrgb(0xFF0000);
+    platform::rectangle(platform::GfillInterior, 0, 0, 199, 7);
+    for (const char* line : {"a", "b", "c"}) platform::write_standard_output(line);
+    std::vector<long> lines;
+    for (const auto& call : backend.calls_of("write_standard_output")) lines.push_back(call.numbers.at(0));
+    EXPECT_EQ(lines, (std::vector<long>{0, 0, 0}));
+    EXPECT_EQ(backend.count_pixels(0x000000), 200u * 8u) << "each line's band in the background";
 }
 
 TEST(RecordingFonts, TheInstalledFacesAreConfigurable) {
