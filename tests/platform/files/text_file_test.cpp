@@ -92,10 +92,8 @@ class UnwritableFileTest : public ::testing::TestWithParam<test_support::Unwrita
 // open for reading still succeeds.
 TEST_P(UnwritableFileTest, FailsAnOpenForWritingAtTheOpen) {
     test_support::TempDirectory directory;
-    if (const std::string why = test_support::make_unwritable("GRAF2INF.DAT", GetParam(), "former band\r\n");
-        !why.empty()) {
-        GTEST_SKIP() << why;
-    }
+    const test_support::FileModesEnforced as_every_user;
+    test_support::make_unwritable("GRAF2INF.DAT", GetParam(), "former band\r\n");
     const std::string former = read_file("GRAF2INF.DAT");
     TextFile file;
     EXPECT_EQ(file.try_open("graf2inf.dat", OpenMode::CreateForWriting), platform::ErrorPermissionDenied);
