@@ -9,6 +9,8 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include "platform/files/directory_index.hpp"
+#include "platform/files/letter_case.hpp"
 #include "platform/files/remembered_directory.hpp"
 #include "platform/files/text_file.hpp"
 #include "platform/text/fixed_text.hpp"
@@ -19,25 +21,6 @@ namespace platform::detail {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Lower case of a Windows-1252 character: A-Z, the accented capitals
-// 0xC0-0xDE (but the multiplication sign 0xD7), and Š, Œ, Ž, Ÿ.
-unsigned char lower_case(unsigned char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
-    switch (c) {
-        case 0x8A: return 0x9A;
-        case 0x8C: return 0x9C;
-        case 0x8E: return 0x9E;
-        case 0x9F: return 0xFF;
-        default: return c;
-    }
-}
-
-bool same_without_case(std::string_view left, std::string_view right) {
-    return std::equal(left.begin(), left.end(), right.begin(), right.end(), [](char a, char b) {
-        return lower_case(static_cast<unsigned char>(a)) == lower_case(static_cast<unsigned char>(b));
-    });
-}
 
 // For each Windows-1252 character, the spelling of it (itself or its other
 // case) whose UTF-8 form comes first in byte order: mostly the capital, but
@@ -65,7 +48,7 @@ std::array<unsigned char, 256> lowest_spellings() {
 // name compare as the first character where they differ, whatever the
 // lengths of that character's two forms; the lowest form at every position
 // thus gives the lowest name. (In Windows-1252 both cases of every letter
-// have UTF-8 forms of one length anyway, see for_each_match.)
+// have UTF-8 forms of one length anyway, see matching_names.)
 std::string lowest_spelling(std::string_view spelled) {
     static const std::array<unsigned char, 256> lowest = lowest_spellings();
     std::string result(spelled);
@@ -80,6 +63,7 @@ struct LookedUpName {
     fs::path directory;
     std::string entry_name;
     std::string spelled;
+    std::string folded;  // see folded_case
 };
 
 std::optional<LookedUpName> looked_up_name(std::string_view name) {
@@ -87,26 +71,33 @@ std::optional<LookedUpName> looked_up_name(std::string_view name) {
     std::string entry_name = path.filename().native();
     std::optional<std::string> spelled = utf8_to_windows1252_exact(entry_name);
     if (!spelled || spelled->empty()) return std::nullopt;
-    return LookedUpName{path.parent_path(), std::move(entry_name), std::move(*spelled)};
+    std::string folded = folded_case(*spelled);
+    return LookedUpName{path.parent_path(), std::move(entry_name), std::move(*spelled), std::move(folded)};
 }
 
-// Calls found with the name of every entry of the directory that matches.
-// Every spelling of a name has UTF-8 forms of one length: the two cases of a
-// Windows-1252 letter are both one byte (ASCII) or both two (U+00C0 to
-// U+00FF, U+0152, U+0153, U+0160, U+0161, U+0178, U+017D, U+017E), and the
-// conversion is one to one. So the length sorts out the unrelated entries
-// before any conversion.
-template <typename Found>
-void for_each_match(const LookedUpName& name, Found found) {
+// The names of the directory's entries that match, in byte order: from its
+// index when it can be kept, else from a pass over it. Every spelling of a
+// name has UTF-8 forms of one length: the two cases of a Windows-1252
+// letter are both one byte (ASCII) or both two (U+00C0 to U+00FF, U+0152,
+// U+0153, U+0160, U+0161, U+0178, U+017D, U+017E), and the conversion is
+// one to one. So the pass sorts out entries of other lengths before any
+// conversion.
+std::vector<std::string> matching_names(const LookedUpName& name) {
+    if (std::optional<std::vector<std::string>> indexed = indexed_matches(name.directory, name.folded)) {
+        return std::move(*indexed);
+    }
+    std::vector<std::string> names;
     const std::unique_ptr<DIR, int (*)(DIR*)> entries(
         ::opendir(name.directory.empty() ? "." : name.directory.c_str()), ::closedir);
-    if (!entries) return;
+    if (!entries) return names;
     while (const dirent* entry = ::readdir(entries.get())) {
         const std::string_view entry_name = entry->d_name;
         if (entry_name.size() != name.entry_name.size() || entry_name == "." || entry_name == "..") continue;
         const std::optional<std::string> spelled = utf8_to_windows1252_exact(entry_name);
-        if (spelled && same_without_case(*spelled, name.spelled)) found(entry_name);
+        if (spelled && folded_case(*spelled) == name.folded) names.emplace_back(entry_name);
     }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace
@@ -141,19 +132,15 @@ std::optional<fs::path> first_case_insensitive_match(std::string_view name) {
     if (lowest != "." && lowest != ".." && ::lstat((looked_up->directory / lowest).c_str(), &entry) == 0) {
         return looked_up->directory / lowest;
     }
-    std::optional<std::string> first;
-    for_each_match(*looked_up, [&first](std::string_view entry_name) {
-        if (!first || entry_name < *first) first = std::string(entry_name);
-    });
-    if (!first) return std::nullopt;
-    return looked_up->directory / *first;
+    const std::vector<std::string> names = matching_names(*looked_up);
+    if (names.empty()) return std::nullopt;
+    return looked_up->directory / names.front();
 }
 
 std::vector<fs::path> case_insensitive_matches(std::string_view name) {
     std::vector<fs::path> matches;
     if (const std::optional<LookedUpName> looked_up = looked_up_name(name)) {
-        for_each_match(*looked_up,
-                       [&](std::string_view entry_name) { matches.push_back(looked_up->directory / entry_name); });
+        for (const std::string& entry_name : matching_names(*looked_up)) matches.push_back(looked_up->directory / entry_name);
     }
     return matches;
 }

@@ -32,7 +32,7 @@ std::filesystem::path native_path(std::string_view name);
 // never match.
 std::optional<std::filesystem::path> first_case_insensitive_match(std::string_view name);
 
-// Every such entry, in no particular order.
+// Every such entry, in byte order.
 std::vector<std::filesystem::path> case_insensitive_matches(std::string_view name);
 
 }  // namespace platform::detail

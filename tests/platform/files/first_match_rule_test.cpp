@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/directories.hpp"
 #include "platform/files/text_file.hpp"
 #include "platform/text/windows1252.hpp"
 #include "tests/support/temp_directory.hpp"
@@ -144,5 +145,39 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"OnlyTheLastComponent", {"dir:sub", "sub/Maxmin", "sub/maxmin"}, {"sub/MAXMIN", "sub/maxmin"}},
         LookupCase{"NoEntry", {"deltax.old", "deltaxx", "delta"}, {"DELTAX", "deltax"}}),
     [](const ::testing::TestParamInfo<LookupCase>& info) { return info.param.label; });
+
+}  // namespace
+
+namespace {
+
+// A directory large enough that the lookup keeps an index of it, looked up
+// often enough that it does, while entries are created, removed and renamed
+// behind the files layer's back, as another program would: every answer is
+// still the rule's, and a delete still finds every spelling.
+TEST(FirstMatchRule, HoldsWhileOthersChangeALargeDirectory) {
+    test_support::TempDirectory directory;
+    for (int index = 0; index < 5000; ++index) write_file("unrelated_" + std::to_string(index) + ".dat", "");
+    write_file("Predict_sup.dat", "");
+    const auto expect_rule = [](const char* moment) {
+        for (const std::string asked : {"PREDICT_SUP.DAT", "predict_sup.dat"}) {
+            EXPECT_EQ(platform::resolve_file_name(asked), first_match_by_reading_everything(asked))
+                << asked << ", " << moment;
+        }
+    };
+    for (int lookup = 0; lookup < 4; ++lookup) expect_rule("unchanged");
+    write_file("PREDICT_sup.dat", "");
+    expect_rule("a lower spelling created");
+    fs::rename("PREDICT_sup.dat", "predict_SUP.dat");
+    expect_rule("renamed to a higher one");
+    fs::remove("Predict_sup.dat");
+    expect_rule("the first removed");
+    fs::create_directory("PREDICT_SUP.DAT");
+    expect_rule("the lowest spelling made a directory");
+    fs::remove("PREDICT_SUP.DAT");
+    write_file("Predict_Sup.dat", "");
+    EXPECT_EQ(platform::delfilesqq("PREDICT_SUP.DAT"), 2);
+    expect_rule("every spelling deleted");
+    EXPECT_FALSE(fs::exists("predict_SUP.dat"));
+}
 
 }  // namespace
