@@ -25,7 +25,7 @@ std::size_t getdrivedirqq(std::span<char> buffer) {
     std::error_code error;
     const fs::path current = fs::current_path(error);
     if (error) return 0;
-    const std::string directory = detail::reported_directory_text(current);
+    const std::string directory = detail::report_and_remember_directory(current);
     if (directory.size() > buffer.size()) return 0;
     assign_string(buffer, directory);
     return directory.size();

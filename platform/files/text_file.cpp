@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <optional>
 #include <type_traits>
-#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -49,39 +48,68 @@ std::vector<std::string> split_records(const std::string& content) {
     return records;
 }
 
-// The whole content of an existing file, or the status of the failure.
-int read_content(const fs::path& path, std::string& content) {
-    std::FILE* input = std::fopen(path.c_str(), "rb");
-    if (input == nullptr) return status_of_errno(errno);
-    char buffer[4096];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, input)) > 0) content.append(buffer, count);
-    const bool failed = std::ferror(input) != 0;
-    std::fclose(input);
-    return failed ? ErrorReadFailure : StatusOk;
+// Opens a regular file, created when missing if the flags ask it; answers
+// the descriptor, or -1 with the status of the failure. Anything else is
+// refused with ErrorOpenFailure (a directory, a FIFO, a socket, a device:
+// none holds the content of a file to read or replace), and without
+// waiting: a FIFO opens at once, with or without a partner (for writing
+// without a reader the open fails with ENXIO, as a socket's does), and a
+// terminal never becomes the controlling one. O_NONBLOCK changes nothing
+// for a regular file.
+int open_regular_file(const fs::path& path, int flags, int& status) {
+    const int descriptor = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        status = status_of_errno(errno);
+        return -1;
+    }
+    struct stat state {};
+    if (::fstat(descriptor, &state) != 0 || !S_ISREG(state.st_mode)) {
+        status = ErrorOpenFailure;
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+// The whole content from the descriptor, or the status of the failure.
+int read_content(int descriptor, std::string& content) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count > 0) {
+            content.append(buffer, static_cast<std::size_t>(count));
+        } else if (count == 0) {
+            return StatusOk;
+        } else if (errno != EINTR) {
+            return ErrorReadFailure;
+        }
+    }
+}
+
+// The records of the file opened for reading, created empty when missing
+// if the flags ask it.
+int read_records(const fs::path& path, int flags, std::vector<std::string>& records) {
+    int status = StatusOk;
+    const int descriptor = open_regular_file(path, O_RDONLY | flags, status);
+    if (descriptor < 0) return status;
+    std::string content;
+    status = read_content(descriptor, content);
+    ::close(descriptor);
+    if (status == StatusOk) records = split_records(content);
+    return status;
 }
 
 // The file opened for writing without truncating it, created when missing;
-// nullptr with errno set when it cannot be written.
-std::FILE* open_for_writing(const fs::path& path) {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+// nullptr with the status when it cannot be written.
+std::FILE* open_for_writing(const fs::path& path, int& status) {
+    const int descriptor = open_regular_file(path, O_WRONLY | O_CREAT, status);
     if (descriptor < 0) return nullptr;
     std::FILE* output = ::fdopen(descriptor, "wb");
     if (output == nullptr) {
-        const int error = errno;
+        status = status_of_errno(errno);
         ::close(descriptor);
-        errno = error;
     }
     return output;
-}
-
-// Empties the file as an open for writing from the start does: a regular
-// file loses its content, a device or a pipe has none to lose.
-int empty_regular_file(std::FILE* output) {
-    struct stat state {};
-    if (::fstat(::fileno(output), &state) != 0) return status_of_errno(errno);
-    if (S_ISREG(state.st_mode) && ::ftruncate(::fileno(output), 0) != 0) return status_of_errno(errno);
-    return StatusOk;
 }
 
 }  // namespace
@@ -95,27 +123,16 @@ int TextFile::try_open(std::string_view name, OpenMode mode) {
     records_.clear();
     next_record_ = 0;
     written_ = false;
-    std::error_code error;
-    const fs::file_status state = fs::status(path_, error);
-    if (fs::is_directory(state)) return ErrorOpenFailure;
-    const bool existed = fs::exists(state);
-    if (existed) {
-        std::string content;
-        if (const int status = read_content(path_, content); status != StatusOk) return status;
-        records_ = split_records(content);
-    } else if (mode == OpenMode::MustExist) {
-        return ErrorFileNotFound;
-    }
+    int status = StatusOk;
     if (mode == OpenMode::CreateForWriting) {
         // Whether the file can be written is found out now, before any
-        // partner file of the same writer has been replaced.
-        output_ = open_for_writing(path_);
-        if (output_ == nullptr) return status_of_errno(errno);
-    } else if (!existed) {
-        std::FILE* created = std::fopen(path_.c_str(), "wb");
-        if (created == nullptr) return status_of_errno(errno);
-        std::fclose(created);
+        // partner file of the same writer has been replaced. Nothing of it
+        // is read, and it keeps its content until the first write.
+        output_ = open_for_writing(path_, status);
+    } else {
+        status = read_records(path_, mode == OpenMode::CreateIfMissing ? O_CREAT : 0, records_);
     }
+    if (status != StatusOk) return status;
     open_ = true;
     register_close_on_exit(*this);
     return StatusOk;
@@ -185,9 +202,10 @@ int TextFile::try_write_record(std::string_view text) {
     if (!open_) return ErrorFileNotOpen;
     if (!written_) {
         // The first write replaces the former content.
-        if (output_ == nullptr) output_ = open_for_writing(path_);
-        if (output_ == nullptr) return status_of_errno(errno);
-        if (const int status = empty_regular_file(output_); status != StatusOk) return status;
+        int status = StatusOk;
+        if (output_ == nullptr) output_ = open_for_writing(path_, status);
+        if (output_ == nullptr) return status;
+        if (::ftruncate(::fileno(output_), 0) != 0) return status_of_errno(errno);
         written_ = true;
         records_.clear();
     }

@@ -11,6 +11,10 @@
 // the fatal error report that names the error and the file (an end of file
 // as ErrorEndOfFileDuringRead).
 //
+// A name that leads to anything but a regular file (a directory, a FIFO, a
+// socket, a device) fails its open with ErrorOpenFailure, at once: nothing
+// waits for the other end of a FIFO.
+//
 // Trailing blanks of a name are not part of it. Opening an open file closes
 // it first. Reads after the first write find the end of the file; reads and
 // writes on a file that is not open answer ErrorFileNotOpen; closing a file
@@ -34,9 +38,10 @@ namespace platform {
 enum class OpenMode {
     CreateIfMissing,   // a missing file is created empty
     MustExist,         // a missing file is an error
-    CreateForWriting,  // as CreateIfMissing, and the open fails unless the
-                       // file can be written; its content still stays until
-                       // the first write
+    CreateForWriting,  // for writing: as CreateIfMissing, but the open reads
+                       // nothing of the file and fails unless it can be
+                       // written; its content still stays until the first
+                       // write; reads find the end of the file
 };
 
 class TextFile final : private CloseOnExit {
@@ -93,7 +98,7 @@ private:
     std::filesystem::path path_;
     bool open_ = false;
     bool written_ = false;
-    std::vector<std::string> records_;  // the content as opened, for reading
+    std::vector<std::string> records_;  // the content as opened for reading
     std::size_t next_record_ = 0;
     // Open from the open on for CreateForWriting, else from the first write.
     std::FILE* output_ = nullptr;

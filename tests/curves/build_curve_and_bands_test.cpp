@@ -286,9 +286,8 @@ TEST_P(UnwritableOutput, EndsAtItsOpenBeforeAPartnerFileIsReplaced) {
     test_support::copy_fixture("build_user_formula");
     for (const std::string& name : output_files) write_file(name, "former " + name + "\r\n");
     std::filesystem::remove(unwritable.file);
-    if (const std::string why = test_support::make_unwritable(unwritable.file, unwritable.kind); !why.empty()) {
-        GTEST_SKIP() << why;
-    }
+    const test_support::FileModesEnforced as_every_user;
+    test_support::make_unwritable(unwritable.file, unwritable.kind);
     EXPECT_EQ(1, run(curves::build_curve_and_bands));
     EXPECT_EQ(message_texts(),
               std::vector<std::string>{std::string("Erro 9: permission to access file denied\nArquivo: ") +

@@ -10,6 +10,8 @@
 #include "graph/extrapolation_dialog.hpp"
 #include "graph/graph_state.hpp"
 #include "tests/graph/graph_pass_fixture.hpp"
+#include "tests/support/temp_directory.hpp"
+#include "tests/support/unwritable_file.hpp"
 
 namespace {
 
@@ -139,17 +141,18 @@ TEST_F(ExtrapolationTest, CancelFallsBackToTheDefaultRebuildWithoutAMessage) {
     EXPECT_EQ(graph::window_state.graph_mode.load(), graph::Drawn);
 }
 
-// A marker that holds no integer after the rebuild: at the options and the
+// A marker that cannot be read after the rebuild: at the options and the
 // extrapolation dialog, the last steps before the builder runs, "AVS"
-// becomes a link to /dev/null, which takes the builder's line and reads
-// back empty.
-class EmptyMarkerBackend : public test_support::RecordingBackend {
+// becomes a file that may be written but not read, which takes the
+// builder's line (an open for writing reads nothing) and does not open for
+// reading. The test's thread is held to the file's mode, root too.
+class UnreadableMarkerBackend : public test_support::RecordingBackend {
 public:
     int run_modal_dialog(platform::Dialog& dialog) override {
         const int id = dialog.dialog_template->resource_id;
         if (id == graph_test::FitOptionsId || id == graph_test::ExtrapolationId) {
-            std::filesystem::remove("AVS");
-            std::filesystem::create_symlink("/dev/null", "AVS");
+            test_support::write_file("AVS", "");
+            std::filesystem::permissions("AVS", std::filesystem::perms::owner_write);
         }
         return RecordingBackend::run_modal_dialog(dialog);
     }
@@ -164,7 +167,8 @@ protected:
     }
     ~UnreadableMarkerTest() override { platform::install_backend(&backend); }
 
-    EmptyMarkerBackend marker_backend;
+    const test_support::FileModesEnforced as_every_user;
+    UnreadableMarkerBackend marker_backend;
 };
 
 // Abscissae of more than seven significant digits: the fields offer them in
@@ -242,7 +246,6 @@ TEST_P(UnreadableMarkerTest, IsReportedAfterAnExtrapolationOnly) {
                                                       "será apresentado.")}
                     : std::vector<std::string>{};
     EXPECT_EQ(texts, expected);
-    EXPECT_FALSE(std::filesystem::is_symlink(std::filesystem::symlink_status("AVS")));
     EXPECT_EQ(graph::window_state.graph_mode.load(), graph::Drawn);
 }
 

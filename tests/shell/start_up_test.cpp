@@ -19,6 +19,7 @@
 #include "tests/support/fresh_run_state.hpp"
 #include "tests/support/recording_backend.hpp"
 #include "tests/support/temp_directory.hpp"
+#include "tests/support/unspelled_directory_names.hpp"
 
 namespace {
 
@@ -266,14 +267,8 @@ TEST_F(StartUpDirectory, ThatCannotBeHadIsReportedAndTheTextsFileIsNotUsed) {
     EXPECT_EQ(test_support::read_file(directory.path() / "NOMES"), OtherFitTexts);
 }
 
-// Start directories whose names a Windows-1252 text cannot hold as they stand.
-struct DirectoryName {
-    const char* label;
-    const char* name;
-};
-
 class StartUpUnspelledDirectory : public test_support::FreshRunTest,
-                                  public ::testing::WithParamInterface<DirectoryName> {};
+                                  public ::testing::WithParamInterface<test_support::UnspelledDirectoryName> {};
 
 TEST_P(StartUpUnspelledDirectory, KeepsTheTextsFileInIt) {
     test_support::TempDirectory directory;
@@ -298,11 +293,8 @@ TEST_P(StartUpUnspelledDirectory, KeepsTheTextsFileInIt) {
     EXPECT_EQ(fs::current_path(), start);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, StartUpUnspelledDirectory,
-                         ::testing::Values(DirectoryName{"LettersWindows1252Lacks", "ajuste_ł✓"},
-                                           DirectoryName{"Greek", "δεδομένα"},
-                                           DirectoryName{"NotUtf8", "ajuste_\xFF\xFE"}),
-                         [](const ::testing::TestParamInfo<DirectoryName>& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Names, StartUpUnspelledDirectory, ::testing::ValuesIn(test_support::UnspelledDirectoryNames),
+                         test_support::unspelled_name_label);
 
 // A directory nested inside the temporary one so that its path has exactly
 // the given length; made current.

@@ -15,6 +15,7 @@
 
 #include "curves/testing/run_state.hpp"
 #include "graph/testing/run_state.hpp"
+#include "platform/files/testing/run_state.hpp"
 #include "platform/math/math_functions.hpp"
 
 namespace test_support {
@@ -37,9 +38,8 @@ private:
         curves::testing::reset_curves_run_state();
         // The math-error hook slot.
         platform::math::install_math_error_hook(nullptr);
-        // The files layer's remembered start directory: its reset goes here
-        // (platform::testing::reset_files_run_state(), from
-        // "platform/files/testing/run_state.hpp", target platform_files_testing).
+        // The start directory that the files layer remembers with its text.
+        platform::testing::reset_files_run_state();
     }
 };
 

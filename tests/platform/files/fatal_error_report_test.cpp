@@ -6,6 +6,7 @@
 #include "platform/files/text_file.hpp"
 #include "platform/window/frame.hpp"
 #include "platform/window/process.hpp"
+#include "tests/support/exit_status.hpp"
 #include "tests/support/recording_backend.hpp"
 #include "tests/support/temp_directory.hpp"
 
@@ -13,18 +14,7 @@ namespace {
 
 using platform::OpenMode;
 using platform::TextFile;
-
-// Runs the statement, which must end the program, and answers the status.
-template <typename Statement>
-int exit_status_of(Statement statement) {
-    try {
-        statement();
-    } catch (const platform::ProgramExit& exit) {
-        return exit.status;
-    }
-    ADD_FAILURE() << "the program did not end";
-    return -100;
-}
+using test_support::exit_status_of;
 
 TEST(FatalErrorReport, NamesTheErrorAndTheFileThenEndsWithStatusOne) {
     test_support::TempDirectory directory;

@@ -9,7 +9,9 @@
 #include "platform/files/io_status.hpp"
 #include "platform/files/text_file.hpp"
 #include "platform/text/windows1252.hpp"
+#include "platform/files/testing/run_state.hpp"
 #include "tests/support/temp_directory.hpp"
+#include "tests/support/unspelled_directory_names.hpp"
 
 namespace {
 
@@ -111,8 +113,26 @@ TEST(Delfilesqq, DeletesEveryMatchOfAnyCase) {
     EXPECT_TRUE(fs::exists("deltax"));
 }
 
-TEST(Directories, GetdrivedirqqAndChangedirqq) {
+// Each test forgets the directory that getdrivedirqq remembered.
+class ReportedDirectory : public ::testing::Test {
+protected:
+    ~ReportedDirectory() override { platform::testing::reset_files_run_state(); }
+
     test_support::TempDirectory directory;
+
+    // Makes the directory current and answers the text that getdrivedirqq
+    // reports for it.
+    static std::string reported_text_of(const fs::path& start) {
+        fs::current_path(start);
+        std::array<char, 260> buffer;
+        buffer.fill(' ');
+        const std::size_t length = platform::getdrivedirqq(buffer);
+        EXPECT_GT(length, 0u);
+        return std::string(buffer.data(), length);
+    }
+};
+
+TEST_F(ReportedDirectory, GetdrivedirqqAndChangedirqq) {
     const std::string start = fs::current_path().string();
     std::array<char, 256> buffer{};
     ASSERT_EQ(platform::getdrivedirqq(buffer), start.size());
@@ -137,27 +157,34 @@ TEST(Directories, GetdrivedirqqAndChangedirqq) {
     EXPECT_EQ(fs::current_path(), fs::path(start));
 }
 
-// Directory names that the system gives but a Windows-1252 text cannot
-// hold as they stand.
-struct UnspelledName {
-    const char* label;
-    const char* name;
-};
+// The reported text leads back to the directory only where a separator
+// follows it: a name that goes on in the same component names a directory
+// of its own.
+TEST_F(ReportedDirectory, LeadsBackOnlyBeforeTheSeparator) {
+    const fs::path start = directory.path() / "ajuste_ł";
+    const fs::path neighbour = directory.path() / "ajuste_?x";
+    fs::create_directory(start);
+    fs::create_directory(neighbour);
+    const std::string reported = reported_text_of(start);
+    ASSERT_EQ(reported, (directory.path() / "ajuste_?").string());
 
-class UnspelledDirectory : public ::testing::TestWithParam<UnspelledName> {};
+    TextFile file;
+    ASSERT_EQ(file.try_open(reported + "x/NOMES", OpenMode::CreateIfMissing), StatusOk);
+    ASSERT_EQ(file.try_write_record("\"Vizinho\""), StatusOk);
+    ASSERT_EQ(file.try_close(), StatusOk);
+    EXPECT_EQ(read_file(neighbour / "NOMES"), "\"Vizinho\"\r\n");
+    EXPECT_TRUE(fs::is_empty(start));
+    ASSERT_TRUE(platform::changedirqq(reported + "x"));
+    EXPECT_EQ(fs::current_path(), neighbour);
+}
 
-// The text that getdrivedirqq reports leads every file operation back to
-// the real directory: changing to it, a file opened by full path, a delete.
+class UnspelledDirectory : public ReportedDirectory,
+                           public ::testing::WithParamInterface<test_support::UnspelledDirectoryName> {};
+
 TEST_P(UnspelledDirectory, ItsReportedTextLeadsBackToIt) {
-    test_support::TempDirectory directory;
     const fs::path start = directory.path() / GetParam().name;
     fs::create_directory(start);
-    fs::current_path(start);
-    std::array<char, 260> buffer;
-    buffer.fill(' ');
-    const std::size_t length = platform::getdrivedirqq(buffer);
-    ASSERT_GT(length, 0u);
-    const std::string reported(buffer.data(), length);
+    const std::string reported = reported_text_of(start);
     const std::string names_file = reported + "/NOMES";
 
     fs::current_path(directory.path());
@@ -174,13 +201,7 @@ TEST_P(UnspelledDirectory, ItsReportedTextLeadsBackToIt) {
     EXPECT_EQ(std::distance(fs::directory_iterator(directory.path()), fs::directory_iterator()), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, UnspelledDirectory,
-                         ::testing::Values(UnspelledName{"LettersWindows1252Lacks", "ajuste_ł✓"},
-                                           UnspelledName{"Cyrillic", "данные"},
-                                           UnspelledName{"Chinese", "中文"},
-                                           UnspelledName{"NotUtf8", "ajuste_\xFF\xFE"},
-                                           UnspelledName{"TrailingBlank", "ajuste "},
-                                           UnspelledName{"LackedLetterAndTrailingBlank", "ajuste_ł "}),
-                         [](const ::testing::TestParamInfo<UnspelledName>& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Names, UnspelledDirectory, ::testing::ValuesIn(test_support::UnspelledDirectoryNames),
+                         test_support::unspelled_name_label);
 
 }  // namespace

@@ -61,9 +61,10 @@ TEST(TextFile, OpenedAndClosedWithoutWritingKeepsTheContent) {
     EXPECT_FALSE(fs::exists("avs"));
 }
 
-// An open for writing holds the file from the open on; the content still
-// reads and stays until the first write, which replaces all of it.
-TEST(TextFile, AnOpenForWritingKeepsTheContentUntilTheFirstWrite) {
+// An open for writing holds the file from the open on, and reads nothing
+// of it: a file that its user may write but not read opens, and its content
+// stays until the first write, which replaces all of it.
+TEST(TextFile, AnOpenForWritingReadsNothingAndKeepsTheContentUntilTheFirstWrite) {
     test_support::TempDirectory directory;
     TextFile file;
     ASSERT_EQ(file.try_open("Predict_sup.dat", OpenMode::CreateForWriting), StatusOk);
@@ -72,11 +73,15 @@ TEST(TextFile, AnOpenForWritingKeepsTheContentUntilTheFirstWrite) {
     EXPECT_EQ(fs::file_size("Predict_sup.dat"), 0u);
 
     write_file("Predict_sup.dat", "former line 1\r\nformer line 2\r\n");
-    ASSERT_EQ(file.try_open("PREDICT_SUP.DAT", OpenMode::CreateForWriting), StatusOk);
+    fs::permissions("Predict_sup.dat", fs::perms::owner_write);
+    {
+        const test_support::FileModesEnforced as_every_user;
+        ASSERT_EQ(file.try_open("PREDICT_SUP.DAT", OpenMode::CreateForWriting), StatusOk);
+    }
     std::array<char, 13> record{};
-    ASSERT_EQ(file.try_read_record(record), StatusOk);
-    EXPECT_EQ(text_of(record), "former line 1");
+    EXPECT_EQ(file.try_read_record(record), StatusEndOfFile);
     ASSERT_EQ(file.try_close(), StatusOk);
+    fs::permissions("Predict_sup.dat", fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(read_file("Predict_sup.dat"), "former line 1\r\nformer line 2\r\n");
 
     ASSERT_EQ(file.try_open("Predict_sup.dat", OpenMode::CreateForWriting), StatusOk);
@@ -92,10 +97,8 @@ class UnwritableFileTest : public ::testing::TestWithParam<test_support::Unwrita
 // open for reading still succeeds.
 TEST_P(UnwritableFileTest, FailsAnOpenForWritingAtTheOpen) {
     test_support::TempDirectory directory;
-    if (const std::string why = test_support::make_unwritable("GRAF2INF.DAT", GetParam(), "former band\r\n");
-        !why.empty()) {
-        GTEST_SKIP() << why;
-    }
+    const test_support::FileModesEnforced as_every_user;
+    test_support::make_unwritable("GRAF2INF.DAT", GetParam(), "former band\r\n");
     const std::string former = read_file("GRAF2INF.DAT");
     TextFile file;
     EXPECT_EQ(file.try_open("graf2inf.dat", OpenMode::CreateForWriting), platform::ErrorPermissionDenied);

@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QTimer>
 #include <clocale>
@@ -24,6 +25,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "graph/plot_frame.hpp"
 #include "graph/window_state.hpp"
@@ -176,6 +179,17 @@ void expect_y_labels_clear_of_the_ticks(const QImage& canvas, TickSizes sizes) {
     EXPECT_GT(label_ink, 100u) << "no y labels on the canvas of width " << canvas.width();
 }
 
+// The box of the file error report: its text is kept, OK answers it.
+Step accept_report(std::string& text) {
+    return {"file error report", [&text] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box == nullptr || !box->isVisible()) return false;
+                text = box->text().toStdString();
+                box->button(QMessageBox::Ok)->click();
+                return true;
+            }};
+}
+
 // The program's entry as the test starts it: the user's steps are set to
 // run on the window thread, then the real main program.
 void driven_main_program() {
@@ -199,6 +213,14 @@ void driven_main_program() {
     shell::main_program();
 }
 
+int run_program(UserSession& steps) {
+    session = &steps;
+    char name[] = "korvane_graph2d";
+    char* argv[] = {name, nullptr};
+    int argc = 1;
+    return platform::qt::run_application(argc, argv, driven_main_program);
+}
+
 TEST(WholeProgram, DrawsTheFitZoomsAndEndsByTheMainMenuItem) {
     test_support::TempDirectory directory;
     for (const auto& entry : fs::directory_iterator(KORVANE_EXAMPLES_DIR)) fs::copy(entry.path(), entry.path().filename());
@@ -214,12 +236,7 @@ TEST(WholeProgram, DrawsTheFitZoomsAndEndsByTheMainMenuItem) {
                    choose(1, 3, "save"),
                    cancel_save_dialog_in_users_language(),
                    choose(1, 4, "main menu")};
-    session = &steps;
-
-    char name[] = "korvane_graph2d";
-    char* argv[] = {name, nullptr};
-    int argc = 1;
-    const int status = platform::qt::run_application(argc, argv, driven_main_program);
+    const int status = run_program(steps);
 
     ASSERT_FALSE(steps.timed_out) << "stopped before: " << steps.steps[steps.next].what;
     // The window layer has set the C library's locale from the environment:
@@ -285,5 +302,38 @@ TEST(WholeProgram, DrawsTheFitZoomsAndEndsByTheMainMenuItem) {
     EXPECT_GT(drawn, 5000u);
     EXPECT_GE(colours.size(), 4u);
 }
+
+enum class NoFile { Fifo, ZeroDevice };
+
+class ProgramStartUp : public ::testing::TestWithParam<NoFile> {};
+
+// At start-up a FIFO stands in for the curve file, which the range check
+// reads, and the formula file, which the first drawing of a tool graph
+// reads before anything else, is a FIFO or a character device: the range
+// check passes over the curve file and the formula file's open ends the
+// program with the report that names it. The alarm ends the test if the
+// program waits instead.
+TEST_P(ProgramStartUp, ReportsAnInputThatIsNoFile) {
+    test_support::TempDirectory directory;
+    ASSERT_EQ(::mkfifo("GRAFIC3.DAT", 0666), 0);
+    if (GetParam() == NoFile::Fifo) {
+        ASSERT_EQ(::mkfifo("iteste.npa", 0666), 0);
+    } else {
+        fs::create_symlink("/dev/zero", "iteste.npa");
+    }
+    ::alarm(30);
+    std::string report;
+    UserSession steps;
+    steps.steps = {accept_report(report)};
+    const int status = run_program(steps);
+    ::alarm(0);
+
+    ASSERT_FALSE(steps.timed_out) << "stopped before: " << steps.steps[steps.next].what;
+    EXPECT_EQ(report, "Erro 30: open failure\nArquivo: iteste.npa");
+    EXPECT_EQ(status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, ProgramStartUp, ::testing::Values(NoFile::Fifo, NoFile::ZeroDevice),
+                         [](const auto& info) { return info.param == NoFile::Fifo ? "Fifo" : "ZeroDevice"; });
 
 }  // namespace
