@@ -193,6 +193,13 @@ TEST(RecordingFonts, TextExtentIsTheAdvanceOfTheText) {
     EXPECT_EQ(backend.position().x, 7 + platform::getgtextextent("-1.5E+02"));
 }
 
+// The line (0 the top one) that each recorded line of standard output went on.
+std::vector<long> output_lines(const InstalledRecordingBackend& backend) {
+    std::vector<long> lines;
+    for (const auto& call : backend.calls_of("write_standard_output")) lines.push_back(call.numbers.at(0));
+    return lines;
+}
+
 // Standard output goes one line below the other, on the last line once the
 // image is full, and at the top again after a clear.
 TEST(RecordingStandardOutput, LinesAreRecordedWithTheLineTheyGoOn) {
@@ -202,9 +209,7 @@ TEST(RecordingStandardOutput, LinesAreRecordedWithTheLineTheyGoOn) {
     for (const char* line : {"a", "b", "c"}) platform::write_standard_output(line);
     platform::clearscreen(0);
     platform::write_standard_output("d");
-    std::vector<long> lines;
-    for (const auto& call : backend.calls_of("write_standard_output")) lines.push_back(call.numbers.at(0));
-    EXPECT_EQ(lines, (std::vector<long>{0, 1, 1, 0}));
+    EXPECT_EQ(output_lines(backend), (std::vector<long>{0, 1, 1, 0}));
 }
 
 // A surface lower than one line keeps only the latest line, on its top band.
@@ -216,9 +221,7 @@ TEST(RecordingStandardOutput, ASurfaceLowerThanOneLineTakesLineAfterLine) {
     platform::setcolorrgb(0xFF0000);
     platform::rectangle(platform::GfillInterior, 0, 0, 199, 7);
     for (const char* line : {"a", "b", "c"}) platform::write_standard_output(line);
-    std::vector<long> lines;
-    for (const auto& call : backend.calls_of("write_standard_output")) lines.push_back(call.numbers.at(0));
-    EXPECT_EQ(lines, (std::vector<long>{0, 0, 0}));
+    EXPECT_EQ(output_lines(backend), (std::vector<long>{0, 0, 0}));
     EXPECT_EQ(backend.count_pixels(0x000000), 200u * 8u) << "each line's band in the background";
 }
 
